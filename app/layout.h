@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The window's fixed layout. Every position and size is in twips of the
+// container's inner area (the window's client area, or the picture's inner
+// area for the boxes inside it); twips::toPixelRect converts them.
+namespace layout {
+
+constexpr int ClientWidth = 11310; // 754 px
+constexpr int ClientHeight = 7260; // 484 px
+
+const QColor Background(0, 128, 128);
+const QColor FillColour(255, 0, 0); // a drawing colour of both picture views
+const QColor PictureBackground(192, 255, 255);
+
+enum class Kind { TextBox, Panel, ScrollBar, Picture, OptionButton, CheckBox, PushButton, Label };
+enum class Container { Window, Picture };
+enum class Align { Left, Centre };
+
+struct Font
+{
+    const char *face = nullptr; // nullptr: the toolkit's default
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct Control
+{
+    const char *name;
+    Kind kind;
+    Container in;
+    int left, top, width, height;
+    QString text;                // text or caption at start
+    std::optional<QColor> foreground;
+    std::optional<QColor> background;
+    Font font;
+    Align align = Align::Left;
+    bool border = true;          // text boxes: false for the borderless ones
+    int tab = 0;                 // position in the keyboard tab order
+    int minimum = 0, maximum = 0, value = 0; // scroll bars
+};
+
+// All controls, in the order in which they are stacked from back to front
+// within their container.
+const std::vector<Control> &controls();
+const Control &control(const char *name);
+
+// Decorative outlines and lines painted on the window background, 1 px wide.
+struct Decoration
+{
+    enum class Shape { Rectangle, Line };
+    const char *name;
+    Shape shape;
+    int x1, y1, x2, y2; // rectangle: left, top, width, height; line: end points
+    QColor colour;
+};
+
+const std::vector<Decoration> &decorations();
+
+} // namespace layout

@@ -1,0 +1,13 @@
+#include "app/mainform.h"
+#include "app/platform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Закон Кулона"));
+    MainForm form(desktopPlatform());
+    form.show();
+    return app.exec();
+}

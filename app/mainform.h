@@ -1,0 +1,124 @@
+#pragma once
+
+#include "app/platform.h"
+#include "model/chargemodel.h"
+#include "picture/views.h"
+#include "quiz/questionbank.h"
+#include "quiz/testrun.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextEdit;
+class PictureBox;
+
+// The program's one window. It owns the whole state of the running program;
+// its handlers read the controls, call the model, the views and the test run,
+// and write the results back.
+class MainForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainForm(Platform platform, QWidget *parent = nullptr);
+
+    // Read access for tests and benchmarks.
+    const model::ChargeModel &charges() const { return m_charges; }
+    const picture::ColourState &colours() const { return m_colours; }
+    const quiz::TestRun &testRun() const { return m_testRun; }
+    std::optional<int> infoFontSize() const { return InfoFontSize; }
+    const QString &infoText() const { return InfoText; }
+    // The panel's text as the program holds it (line ends are character 13).
+    const QString &panelText() const { return m_panelText; }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void buildControls();
+    void wireHandlers();
+
+    // The window's event handlers, in control order.
+    void Form_Load();
+    void Form_DblClick();
+    void Text1_Click();
+    void Text2_Click();
+    void Text3_Click();
+    void Text4_Click();
+    void Text6_Click();
+    void Text12_Change();
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void HScroll2_Change();
+    void HScroll2_Scroll();
+    void HScroll3_Change();
+    void Picture1_Click();
+    void Picture1_Change();
+    void Picture1_DblClick();
+    void Option1_Click();
+    void Option2_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Label1_Click();
+    void Label2_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Label5_Click();
+    void Label6_Click();
+    void Label7_Click();
+
+    // The window's own routines.
+    void InitData();
+    void DrawForces();
+    void DrawFieldStrength();
+
+    void recalculate();
+    void writeReadouts();
+    void dispatchView();
+    void applyView(const picture::View &view);
+    picture::ViewInput viewInput() const;
+    void moveInPicture(QWidget *box, float leftTwips);
+    void setPanelText(const QString &text);
+    void showReference(const QString &text);
+    quiz::TestControls testControls() const;
+    void applyTestControls(const quiz::TestControls &c);
+    quiz::TestUi testUi();
+
+    Platform m_platform;
+
+    // Form state.
+    model::ChargeModel m_charges;
+    picture::ColourState m_colours;
+    std::optional<int> InfoFontSize;
+    QString InfoText;
+    quiz::QuestionBank m_bank;
+    quiz::TestRun m_testRun{m_bank};
+    QString m_panelText;
+
+    // Controls.
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
+              *Text11 = nullptr;
+    QTextEdit *Text12 = nullptr;
+    QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr;
+    QWidget *m_decorations = nullptr;
+};

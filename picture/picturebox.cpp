@@ -1,0 +1,107 @@
+#include "picture/picturebox.h"
+
+#include "picture/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor Background(192, 255, 255);
+
+QColor toQColor(picture::Colour c)
+{
+    return QColor(picture::red(c), picture::green(c), picture::blue(c));
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setPrimitives(picture::Primitives primitives)
+{
+    m_primitives = std::move(primitives);
+    update();
+}
+
+void PictureBox::clear()
+{
+    m_primitives.clear();
+    update();
+}
+
+QSizeF PictureBox::innerSizeTwips() const
+{
+    return twips::fromPixels(QSizeF(contentsRect().size()));
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    painter.setClipRect(inner);
+    // Filled here as well, so that a palette set from outside cannot change it.
+    painter.fillRect(inner, Background);
+
+    // One mapping from twips to device-independent pixels; the painter adds the
+    // screen's device pixel ratio, so the drawing is made at full resolution.
+    painter.translate(inner.topLeft());
+    painter.scale(1.0 / twips::PerPixel, 1.0 / twips::PerPixel);
+
+    QPen pen;
+    pen.setWidthF(twips::fromPixels(2.0));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto &p : m_primitives) {
+        pen.setColor(toQColor(p.colour));
+        painter.setPen(pen);
+        switch (p.kind) {
+        case picture::Primitive::Kind::Point:
+            painter.drawPoint(QPointF(p.x1, p.y1));
+            break;
+        case picture::Primitive::Kind::Circle:
+            painter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
+            break;
+        case picture::Primitive::Kind::Line:
+            painter.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
+            break;
+        }
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_releaseEndsDoubleClick) {
+        m_releaseEndsDoubleClick = false;
+        return;
+    }
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_releaseEndsDoubleClick = true;
+    emit doubleClicked();
+}
