@@ -146,7 +146,7 @@ View drawForces(model::ChargeModel &model, ColourState &colours, const ViewInput
         view.text11 = QStringLiteral("F21");
         view.text7 = QStringLiteral("q1");
         view.text8 = QStringLiteral("q2");
-    } else if (q1 != 0) {
+    } else if (q2 == 0) {
         view.text7 = QStringLiteral("q1");
     } else if (q2 != 0) {
         view.text8 = QStringLiteral("q2");

@@ -103,7 +103,8 @@ void TestRun::score(int b, TestControls &c, const TestUi &ui)
     m_answerCode.clear();
     m_score = 0;
 
-
+    c.check1Enabled = true;
+    c.check2Enabled = true;
     c.check1Ticked = false;
     c.check2Ticked = false;
 }

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and opens the window.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+exec "$build_dir/app/zakon-kulona"
