@@ -70,10 +70,16 @@ void TestRun::Command2_Click(TestControls &c, const TestUi &ui)
 {
     // Each step sees the state left by the one before: the seventh answer
     // raises QuestionNo to 8 and the same click scores the test.
-    if (c.check1Ticked && m_questionNo <= 7)
+    // Once an answer is in, the other test stays closed until this one is
+    // finished, as after "Следующий вопрос": its keys never meet these answers.
+    if (c.check1Ticked && m_questionNo <= 7) {
+        c.check2Enabled = false;
         takeAnswer(m_questionNo, c, ui);
-    if (c.check2Ticked && m_questionNo <= 7)
+    }
+    if (c.check2Ticked && m_questionNo <= 7) {
+        c.check1Enabled = false;
         takeAnswer(m_questionNo + 7, c, ui);
+    }
     if (c.check2Ticked && m_questionNo > 7)
         score(7, c, ui);
     if (c.check1Ticked && m_questionNo > 7)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -17,13 +18,19 @@ namespace {
 struct FakeDesktop
 {
     QStringList log;
+    QStringList prompts;
+    QStringList answers; // typed into the prompts in turn; "" (cancel) when none is left
+    std::function<void()> whilePrompting;
 
     Platform platform()
     {
         Platform p;
-        p.askText = [this](QWidget *, const QString &) {
+        p.askText = [this](QWidget *, const QString &prompt) {
             log << QStringLiteral("prompt");
-            return QString();
+            prompts << prompt;
+            if (whilePrompting)
+                whilePrompting();
+            return answers.isEmpty() ? QString() : answers.takeFirst();
         };
         p.beep = [this] { log << QStringLiteral("beep"); };
         p.endProgram = [this] { log << QStringLiteral("end"); };
@@ -60,6 +67,12 @@ private slots:
     void endingTheProgram_data();
     void endingTheProgram();
     void closingTheWindowEndsTheProgram();
+
+    void referenceClicks_data();
+    void referenceClicks();
+    void helpAtAnyTime();
+    void aWholeTestThroughTheWindow();
+    void helpDuringARunThenTheQuestionAgain();
 
 private:
     template<typename T> T *find(const char *name)
@@ -308,6 +321,145 @@ void tst_MainForm::closingTheWindowEndsTheProgram()
     QVERIFY(m_form->close());
     QVERIFY(!m_form->isVisible());
     QCOMPARE(m_desktop.log, QStringList()); // no handler of the program runs
+}
+
+void tst_MainForm::referenceClicks_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shows"); // "" when the click leaves the panel alone
+
+    QTest::newRow("Label2") << "Label2"
+                            << "Способность частиц (или тел) к электромагнитному взаимодействию характеризует "
+                               "электрический заряд.";
+    QTest::newRow("Label3") << "Label3"
+                            << "Электрический заряд - физическая величина, определяющая силу электромагнитного "
+                               "взаимодействия.";
+    QTest::newRow("Label4") << "Label4"
+                            << "Напряжённость электростатического поля - векторная физическая величина, равная "
+                               "отношению силы Кулона, с которой поле действует на пробный положительный заряд, "
+                               "помещённый в данную точку поля, к величине этого заряда.";
+    QTest::newRow("Label5 with a Cyrillic E")
+        << "Label5" << "(Вектор) \u0415 = (вектор) F / q0. Единицы напряжённости - Н/Кл или В/м.";
+    QTest::newRow("Label6 with two spaces")
+        << "Label6" << "Напряжённость  поля - силовая характеристика электростатического поля.";
+    QTest::newRow("Label7") << "Label7"
+                            << "Сила ВЗАИМОДЕЙСТВИЯ между двумя неподвижными точечными зарядами, находящимися в "
+                               "вакууме, прямо пропорциональна произведению модулей зарядов, обратно "
+                               "пропорциональна квадрату расстояния между ними и направлена по прямой, "
+                               "соединяющей заряды.";
+    QTest::newRow("Text1") << "Text1"
+                           << "Точечный заряд - заряженное тело, размер которого много меньше расстояния его "
+                              "возможного действия на другие тела.";
+    QTest::newRow("Text2") << "Text2"
+                           << "Алгебраическая сумма зарядов электрически изолированной системы постоянна: "
+                              "Q1 + Q2 + ... + Qn = const.";
+    QTest::newRow("Text3") << "Text3" << "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*E+9.";
+    QTest::newRow("Text4") << "Text4"
+                           << "E = k*|Q|/r^2 = модуль вектора напряжённости, созданного точечным зарядом Q на "
+                              "расстоянии r.";
+    QTest::newRow("Text6") << "Text6"
+                           << "Направление вектора напряжённости совпадает с направлением силы Кулона, "
+                              "действующей на единичный положительный заряд, помещённый в данную точку поля.";
+    QTest::newRow("the distance caption explains nothing") << "Label1" << "";
+    QTest::newRow("the distance readout explains nothing") << "Text5" << "";
+    QTest::newRow("the hint explains nothing") << "Text9" << "";
+}
+
+void tst_MainForm::referenceClicks()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shows);
+    const QString greeting = m_form->panelText();
+    auto *w = m_form->findChild<QWidget *>(control);
+    QVERIFY(w);
+
+    QTest::mouseClick(w, Qt::LeftButton);
+    QCOMPARE(m_form->panelText(), shows.isEmpty() ? greeting : shows);
+    QTest::mouseClick(w, Qt::LeftButton); // the same text again
+    QCOMPARE(m_form->panelText(), shows.isEmpty() ? greeting : shows);
+    QCOMPARE(find<QTextEdit>("Text12")->toPlainText(), m_form->panelText());
+    QCOMPARE(find<QTextEdit>("Text12")->font().pointSizeF(), 14.0);
+    QVERIFY(m_form->infoText().isEmpty());
+
+    // With either test ticked the panel is left alone.
+    for (const char *box : {"Check1", "Check2"}) {
+        m_form.reset();
+        m_form = std::make_unique<MainForm>(m_desktop.platform());
+        QTest::mouseClick(find<QCheckBox>(box), Qt::LeftButton);
+        QVERIFY(find<QCheckBox>(box)->isChecked());
+        QTest::mouseClick(m_form->findChild<QWidget *>(control), Qt::LeftButton);
+        QCOMPARE(m_form->panelText(), greeting);
+    }
+}
+
+void tst_MainForm::helpAtAnyTime()
+{
+    const QString help = QStringLiteral(
+        "Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей величиной. "
+        "Щёлкая по надписям о окнам, можно получить различную информацию по теме. Выберите тест и, нажимая на "
+        "кнопки, введите номер выбранного ответа. По окончании теста смотрите результат (1 - правильно, 0 - "
+        "ошибка)");
+    QTest::mouseClick(find<QCheckBox>("Check1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
+    QCOMPARE(m_form->panelText(), help);
+    QVERIFY(m_form->infoText().isEmpty());
+}
+
+void tst_MainForm::aWholeTestThroughTheWindow()
+{
+    auto *check1 = find<QCheckBox>("Check1");
+    auto *check2 = find<QCheckBox>("Check2");
+    auto *next = find<QPushButton>("Command1");
+    auto *answer = find<QPushButton>("Command2");
+    auto *panel = find<QTextEdit>("Text12");
+
+    QTest::mouseClick(check2, Qt::LeftButton);
+    QTest::mouseClick(check1, Qt::LeftButton); // one test at a time
+    QVERIFY(check1->isChecked());
+    QVERIFY(!check2->isChecked());
+
+    m_desktop.answers = QStringList{"1", "2", "2", "3", "1", "2", " 2"}; // the last one is wrong
+    for (int q = 1; q <= 7; ++q) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(!next->isEnabled());
+        QVERIFY(!check2->isEnabled());
+        QVERIFY(answer->isEnabled());
+        QTest::mouseClick(answer, Qt::LeftButton);
+    }
+    QCOMPARE(m_desktop.prompts.size(), 7);
+    // The prompt of question 2 as the program builds it, line ends included.
+    QCOMPARE(m_desktop.prompts.at(1),
+             QStringLiteral("Выберите ответ (1,2 или 3):  2  1  Уменьшается\r 2  Увеличивается\r 3  Не изменяется\r"));
+    const QString finished =
+        QStringLiteral("Запишите код вашего ответа  1 1 1 1 1 1 0\r\rКачество знаний= 85.71429%");
+    QCOMPARE(m_form->panelText(), finished);
+    // The panel shows the carriage returns as line breaks.
+    QCOMPARE(panel->toPlainText(), QString(finished).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QVERIFY(!check1->isChecked() && check1->isEnabled());
+    QVERIFY(!check2->isChecked() && check2->isEnabled());
+    QVERIFY(next->isEnabled());
+    QVERIFY(!answer->isEnabled());
+
+    QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+    QCOMPARE(m_form->panelText(), QStringLiteral(" 1- 1 1 1 1 1 1 0\r"));
+}
+
+void tst_MainForm::helpDuringARunThenTheQuestionAgain()
+{
+    QTest::mouseClick(find<QCheckBox>("Check2"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    const QString question =
+        QStringLiteral(" 8  Сформулируйте определение напряжённости электрического поля.");
+    QCOMPARE(m_form->panelText(), question);
+    QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
+    QVERIFY(m_form->panelText().startsWith(QStringLiteral("Для изменения")));
+
+    // While the prompt is open the panel shows the question again.
+    QString panelWhilePrompting;
+    m_desktop.whilePrompting = [&] { panelWhilePrompting = m_form->panelText(); };
+    QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(panelWhilePrompting, question);
+    QCOMPARE(m_form->testRun().QuestionNo(), 2);
 }
 
 QTEST_MAIN(tst_MainForm)

@@ -117,6 +117,7 @@ private slots:
     void pauseAndResume();
     void statesThroughARun_data();
     void statesThroughARun();
+    void answerClosesTheOtherTest();
     void tickingOneBoxUnticksTheOther_data();
     void tickingOneBoxUnticksTheOther();
     void resultsAfterTwoTests();
@@ -251,7 +252,8 @@ void tst_TestRun::answerBeforeAnyQuestion()
     QCOMPARE(p.prompts, QStringList{Prefix + QStringLiteral(" 1 ")});
     QCOMPARE(p.run.Answers(1), QStringLiteral("1"));
     QCOMPARE(p.run.QuestionNo(), 2);
-    QCOMPARE(states(p.c), QStringLiteral("Check1 [x] on, Check2 [ ] on, Command1 on, Command2 off"));
+    // The answer closes the other test until this one is finished.
+    QCOMPARE(states(p.c), QStringLiteral("Check1 [x] on, Check2 [ ] off, Command1 on, Command2 off"));
 
     for (QChar key : RightCoulomb.mid(1)) {
         p.next();
@@ -364,6 +366,26 @@ void tst_TestRun::statesThroughARun()
     }
     QCOMPARE(states(p.c), QStringLiteral("Check1 [ ] on, Check2 [ ] on, Command1 on, Command2 off"));
     QCOMPARE(p.run.ResultCount(), 1);
+}
+
+// Without the other box closed, ticking it after an answer would carry on at
+// question 2 with this test's answer scored against the other test's key.
+void tst_TestRun::answerClosesTheOtherTest()
+{
+    Pupil p;
+    p.click(2);
+    p.answer(QStringLiteral("1"));
+    QVERIFY(!p.click(1));
+    QCOMPARE(states(p.c), QStringLiteral("Check1 [ ] off, Check2 [x] on, Command1 on, Command2 off"));
+    p.click(2); // pausing leaves it closed
+    QVERIFY(!p.click(1));
+    p.click(2);
+    for (QChar key : RightField.mid(1)) {
+        p.next();
+        p.answer(key);
+    }
+    QCOMPARE(p.run.Results(1), codeFor(QStringLiteral("1111111")));
+    QCOMPARE(states(p.c), QStringLiteral("Check1 [ ] on, Check2 [ ] on, Command1 on, Command2 off"));
 }
 
 void tst_TestRun::tickingOneBoxUnticksTheOther_data()
