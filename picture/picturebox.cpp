@@ -20,6 +20,7 @@ PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // For the floating text boxes, which show the picture's colour behind them.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Background);
     setPalette(pal);

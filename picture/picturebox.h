@@ -6,7 +6,11 @@
 
 // The picture: a sunken frame whose inner area shows the last drawing, and
 // that holds the floating text boxes. It keeps the drawing and paints it back
-// whenever the window system asks.
+// whenever the window system asks, so an uncovered part never stays blank.
+// Painting: twips of the inner area mapped to pixels (15 twips per
+// device-independent pixel, drawn at the screen's full resolution), pens
+// 2 pixels wide, circles as outlines, no smoothing, everything clipped to the
+// inner area, on the background RGB(192, 255, 255) whatever the palette.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -17,7 +21,7 @@ public:
     void clear();
     const picture::Primitives &primitives() const { return m_primitives; }
 
-    // Inner area (inside the border) in twips.
+    // Inner area (inside the border) in twips: 11235 x 4455 for 753 x 301 px.
     QSizeF innerSizeTwips() const;
 
 signals:

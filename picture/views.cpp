@@ -26,7 +26,7 @@ struct StateColours
     Colour pale;    // RGB(0, 2G, B)
 };
 
-StateColours stateColours(ColourState &colours, int red, int green, int blue)
+StateColours setColourState(ColourState &colours, int red, int green, int blue)
 {
     colours.ColorR = red;
     colours.ColorG = green;
@@ -55,14 +55,14 @@ enum class CircleColour { Black, Teal, Fill };
 enum class Vector { E1, E2 };
 
 // The rows of field-strength vectors, in drawing order; a row is drawn when
-// the signs of q1 and q2 match.
+// the signs of q1 and q2 are its own.
 struct FieldRow
 {
-    int sign1, sign2;
-    Charge at;
+    int sign1, sign2;    // -1, 0, +1
+    Charge at;           // where the vector is drawn, with its circle
     CircleColour circle;
     Vector vector;
-    int d, u1, u3;
+    int d, u1, u3;       // of its arrowhead
 };
 
 constexpr FieldRow FieldRows[] = {
@@ -95,7 +95,7 @@ View drawForces(model::ChargeModel &model, ColourState &colours, const ViewInput
     const Frame frame = makeFrame(in.innerWidth, in.innerHeight, in.r, 100);
     Canvas canvas;
     canvas.clear();
-    const StateColours c = stateColours(colours, 125, 125, 225);
+    const StateColours c = setColourState(colours, 125, 125, 225);
     const Colour fill = in.fillColour;
     const float length = static_cast<float>(frame.VectorScale * force);
 
@@ -146,7 +146,7 @@ View drawForces(model::ChargeModel &model, ColourState &colours, const ViewInput
         view.text11 = QStringLiteral("F21");
         view.text7 = QStringLiteral("q1");
         view.text8 = QStringLiteral("q2");
-    } else if (q2 == 0) {
+    } else if (q1 != 0) {
         view.text7 = QStringLiteral("q1");
     } else if (q2 != 0) {
         view.text8 = QStringLiteral("q2");
@@ -167,7 +167,7 @@ View drawFieldStrength(model::ChargeModel &model, ColourState &colours, const Vi
     const Frame frame = makeFrame(in.innerWidth, in.innerHeight, in.r, 1000);
     Canvas canvas;
     canvas.clear();
-    const StateColours c = stateColours(colours, 127, 127, 127);
+    const StateColours c = setColourState(colours, 127, 127, 127);
     const Colour teal = c.gb;
     const Colour fill = in.fillColour;
 

@@ -61,6 +61,7 @@ void tst_PictureBox::paintsTheForceView()
     in.innerWidth = float(box.innerSizeTwips().width());
     in.innerHeight = float(box.innerSizeTwips().height());
     box.setPrimitives(picture::drawForces(model, colours, in).primitives);
+    box.setPalette(QPalette(Qt::yellow)); // the background does not follow a palette
 
     QImage image(box.size() * dpr, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
