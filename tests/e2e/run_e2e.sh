@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The real program on a real X server: starts zakon-kulona under Xvfb with the
+# xcb platform, finds its window by the title, checks the client size, and
+# tries every way out of it, each in a fresh process:
+#   "Выход" ends the process with exit code 0;
+#   a double click on the window background ends it;
+#   the window manager's close ends it;
+#   a double click on a caption or a readout does not.
+# There is no window manager under a bare Xvfb, so xwindow.py sends the
+# WM_DELETE_WINDOW message that a window manager's close button sends.
+#
+# Usage: run_e2e.sh <path to zakon-kulona>
+# Exits 77 (ctest's SKIP_RETURN_CODE) when Xvfb or a tool it needs is missing.
+set -uo pipefail
+
+app=${1:?usage: run_e2e.sh <path to zakon-kulona>}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+title='Закон Кулона'
+# Every wait below gives up after wait_seconds, and every X tool is killed
+# after tool_seconds, so a case cannot hang; the program of a case is killed
+# when the case is over, so none is left behind.
+wait_seconds=${COULOMB_E2E_WAIT_SECONDS:-10}
+tool_seconds=$((wait_seconds + 5))
+
+# Client pixels at 96 dpi.
+client_width=754
+client_height=484
+exit_button=(688 160)   # "Выход", Command4
+background=(492 180)    # no control there
+caption=(84 24)         # "Заряд1=q1"
+readout=(84 62)         # Text1
+
+skip() { echo "SKIP: $*"; exit 77; }
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/setup.sh installs it)"
+command -v python3 >/dev/null || skip "python3 is not installed (scripts/setup.sh installs it)"
+[ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
+
+tmp=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display number and writes it once the server
+# accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq $((wait_seconds * 50))); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.02
+done
+if ! [ -s "$tmp/display" ]; then
+    echo "FAIL: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1
+fi
+export DISPLAY=:$(tr -d '[:space:]' <"$tmp/display")
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$tmp/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+echo "Xvfb on $DISPLAY"
+
+failures=0
+case_name=
+window=
+fail() {
+    echo "FAIL: $case_name: $*"
+    echo "--- output of the program ---"
+    cat "$tmp/app.log"
+    echo "---"
+    failures=$((failures + 1))
+}
+pass() { echo "PASS: $case_name${1:+: $1}"; }
+
+alive() { kill -0 "$app_pid" 2>/dev/null; }
+tool() { timeout -s KILL "$tool_seconds" "$@"; }
+xwindow() { tool python3 "$here/xwindow.py" "$@"; }
+
+# Starts the program and finds its one visible window by the title.
+start() {
+    case_name=$1
+    "$app" >"$tmp/app.log" 2>&1 &
+    app_pid=$!
+    window=
+    local found
+    for _ in $(seq $((wait_seconds * 20))); do
+        found=$(tool xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
+        [ -n "$found" ] && break
+        alive || break
+        sleep 0.05
+    done
+    if [ -z "$found" ]; then
+        fail "no visible window titled \"$title\""
+        return 1
+    fi
+    if [ "$(wc -l <<<"$found")" -ne 1 ]; then
+        fail "more than one visible window titled \"$title\": $(tr '\n' ' ' <<<"$found")"
+        return 1
+    fi
+    window=$found
+    local WIDTH= HEIGHT=
+    eval "$(tool xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    if [ "$WIDTH" != "$client_width" ] || [ "$HEIGHT" != "$client_height" ]; then
+        fail "client size ${WIDTH}x${HEIGHT}, expected ${client_width}x${client_height}"
+        return 1
+    fi
+}
+
+# Ends the process of a case that has failed or that is done with.
+stop() {
+    if [ -n "$app_pid" ]; then
+        kill -KILL "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
+    app_pid=
+}
+
+# Waits for the program to end by itself; passes when its exit code is 0.
+expect_exit() {
+    for _ in $(seq $((wait_seconds * 50))); do
+        alive || break
+        sleep 0.02
+    done
+    if alive; then
+        fail "still running ${wait_seconds} s after $1"
+        stop
+        return
+    fi
+    wait "$app_pid"
+    local code=$?
+    app_pid=
+    if [ "$code" -eq 0 ]; then
+        pass "$1 ended it with exit code 0"
+    else
+        fail "$1 ended it with exit code $code"
+    fi
+}
+
+# Passes when the program is still running once it has handled everything
+# sent to it so far: it answers a ping, and a second one after the events that
+# came in with the first have been delivered; then it is closed and must end
+# cleanly.
+expect_running() {
+    if ! xwindow ping "$window" "$wait_seconds" || ! xwindow ping "$window" "$wait_seconds" || ! alive; then
+        fail "$1 ended it"
+        stop
+        return
+    fi
+    pass "still running after $1"
+    xwindow close "$window"
+    expect_exit "the close after $1"
+}
+
+click() { tool xdotool mousemove --window "$window" "$1" "$2" click 1; }
+double_click() { tool xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 60 1; }
+
+if start "window"; then
+    pass "one window titled \"$title\", client size ${client_width}x${client_height}"
+    xwindow close "$window"
+    expect_exit "the window manager's close"
+fi
+stop
+
+if start "exit button"; then
+    click "${exit_button[@]}"
+    expect_exit "a click on \"Выход\""
+fi
+stop
+
+if start "background"; then
+    double_click "${background[@]}"
+    expect_exit "a double click on the background"
+fi
+stop
+
+if start "caption"; then
+    double_click "${caption[@]}"
+    expect_running "a double click on the caption \"Заряд1=q1\""
+fi
+stop
+
+if start "readout"; then
+    double_click "${readout[@]}"
+    expect_running "a double click on the readout Text1"
+fi
+stop
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi
+echo "all cases passed"

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""What a window manager would do to a client window, for the end-to-end test.
+
+    xwindow.py close WINDOW          ask the window to close (WM_DELETE_WINDOW)
+    xwindow.py ping WINDOW SECONDS   _NET_WM_PING round trip; exit 1 on no answer
+
+WINDOW is a decimal X window id, as xdotool prints it. Talks to $DISPLAY
+through libX11 alone, so nothing beyond the Debian python3 package is needed.
+"""
+import ctypes
+import sys
+import time
+
+ClientMessage = 33
+StructureNotifyMask = 1 << 17
+XA_ATOM = 4
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("xclient", XClientMessageEvent),
+        ("pad", ctypes.c_long * 24),
+    ]
+
+
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.POINTER(XEvent)]
+x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+x11.XGetWMProtocols.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                ctypes.POINTER(ctypes.c_int)]
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+# A window that is already gone gives BadWindow; Xlib's own handler would end
+# the script with a bare message, so errors are only counted.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+x_errors = []
+
+
+@ERROR_HANDLER
+def on_x_error(_dpy, _event):
+    x_errors.append(1)
+    return 0
+
+
+x11.XSetErrorHandler.argtypes = [ERROR_HANDLER]
+x11.XSetErrorHandler(on_x_error)
+
+
+def fail(message):
+    print("xwindow.py: " + message, file=sys.stderr)
+    sys.exit(2)
+
+
+def protocols(dpy, window):
+    """The window's WM_PROTOCOLS; None when there is no such window."""
+    del x_errors[:]
+    atoms = ctypes.POINTER(ctypes.c_ulong)()
+    count = ctypes.c_int()
+    ok = x11.XGetWMProtocols(dpy, window, ctypes.byref(atoms), ctypes.byref(count))
+    x11.XSync(dpy, False)
+    if x_errors:
+        return None
+    if not ok:
+        return set()
+    found = {atoms[i] for i in range(count.value)}
+    x11.XFree(atoms)
+    return found
+
+
+def send_protocol(dpy, window, protocol, extra=0):
+    """Sends WM_PROTOCOLS(protocol) the way ICCCM asks a window manager to."""
+    event = XEvent()
+    event.xclient.type = ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", False)
+    event.xclient.format = 32
+    event.xclient.data[0] = protocol
+    event.xclient.data[1] = 0  # CurrentTime
+    event.xclient.data[2] = extra
+    if not x11.XSendEvent(dpy, window, False, 0, ctypes.byref(event)):
+        fail("XSendEvent failed")
+    x11.XSync(dpy, False)
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[1] not in ("close", "ping"):
+        fail("usage: xwindow.py close WINDOW | ping WINDOW SECONDS")
+    window = int(sys.argv[2])
+    dpy = x11.XOpenDisplay(None)
+    if not dpy:
+        fail("cannot open the display")
+    if sys.argv[1] == "close":
+        delete = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", False)
+        taken = protocols(dpy, window)
+        if taken is None:
+            fail("there is no window %d" % window)
+        if delete not in taken:
+            fail("the window does not take WM_DELETE_WINDOW")
+        send_protocol(dpy, window, delete)
+        x11.XCloseDisplay(dpy)
+        return 0
+
+    # A client answers a ping by sending the same message back to the root
+    # window (Qt sends it to those who watch the root's structure), after it
+    # has handled every X event that reached it before.
+    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 5.0
+    ping = x11.XInternAtom(dpy, b"_NET_WM_PING", False)
+    taken = protocols(dpy, window)
+    if taken is None:
+        print("xwindow.py: there is no window %d" % window, file=sys.stderr)
+        return 1
+    if ping not in taken:
+        fail("the window does not take _NET_WM_PING")
+    root = x11.XDefaultRootWindow(dpy)
+    x11.XSelectInput(dpy, root, StructureNotifyMask)
+    x11.XSync(dpy, False)
+    send_protocol(dpy, window, ping, window)
+    deadline = time.monotonic() + seconds
+    event = XEvent()
+    while time.monotonic() < deadline:
+        while x11.XPending(dpy):
+            x11.XNextEvent(dpy, ctypes.byref(event))
+            if (event.type == ClientMessage and event.xclient.window == root
+                    and event.xclient.data[0] == ping and event.xclient.data[2] == window):
+                x11.XCloseDisplay(dpy)
+                return 0
+        time.sleep(0.005)
+    x11.XCloseDisplay(dpy)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
