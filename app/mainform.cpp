@@ -8,7 +8,9 @@
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QHash>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,6 +21,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -38,15 +42,19 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // One device-independent pixel wide, along the middle of the pixel
+        // row or column that holds the twips position, so that on a screen
+        // with more device pixels per pixel the lines keep their width and
+        // fill whole device pixels.
         QPainter painter(this);
+        const auto px = [](int t) { return std::floor(twips::toPixels(t)) + 0.5; };
         for (const auto &d : layout::decorations()) {
-            painter.setPen(QPen(d.colour, 0)); // cosmetic: one device pixel
+            painter.setPen(QPen(d.colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             if (d.shape == layout::Decoration::Shape::Rectangle) {
                 const QRect r = twips::toPixelRect(d.x1, d.y1, d.x2, d.y2);
-                painter.drawRect(r.adjusted(0, 0, -1, -1));
+                painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
             } else {
-                painter.drawLine(QPointF(twips::toPixels(d.x1), twips::toPixels(d.y1)),
-                                 QPointF(twips::toPixels(d.x2), twips::toPixels(d.y2)));
+                painter.drawLine(QPointF(px(d.x1), px(d.y1)), QPointF(px(d.x2), px(d.y2)));
             }
         }
     }
@@ -88,6 +96,73 @@ Qt::Alignment alignment(layout::Align a)
     return (a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// Screen readers take the window for a top-level window (a frame), with the
+// title as its name, rather than for an anonymous pane.
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MainForm") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// An option button or check box as a screen reader works it. The toolkit's
+// own "Toggle" only flips the state, and the Click handlers would not run;
+// here it is a click, as the mouse and the Space key give.
+class ClickToggleAccessible : public QAccessibleWidget
+{
+public:
+    ClickToggleAccessible(QAbstractButton *button, QAccessible::Role role)
+        : QAccessibleWidget(button, role)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled())
+                button()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+QAccessibleInterface *toggleAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QRadioButton"))
+        return new ClickToggleAccessible(static_cast<QRadioButton *>(object), QAccessible::RadioButton);
+    if (className == QLatin1String("QCheckBox"))
+        return new ClickToggleAccessible(static_cast<QCheckBox *>(object), QAccessible::CheckBox);
+    return nullptr;
+}
+
 // What the program reads as a scroll bar's value; while its thumb is being
 // dragged that is the thumb's position.
 int valueOf(const QScrollBar *bar)
@@ -102,6 +177,12 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     , m_platform(std::move(platform))
 {
     installFontSubstitutions();
+    static const bool accessibleFactories = [] {
+        QAccessible::installFactory(windowAccessible);
+        QAccessible::installFactory(toggleAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactories);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Закон Кулона"));
     setWindowIcon(programIcon());
@@ -110,6 +191,8 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     resize(qRound(twips::toPixels(layout::ClientWidth)), qRound(twips::toPixels(layout::ClientHeight)));
 
     buildControls();
+    nameControls();
+    setUpKeyboard();
     wireHandlers();
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
@@ -265,6 +348,40 @@ void MainForm::buildControls()
     get("Label5", Label5);
     get("Label6", Label6);
     get("Label7", Label7);
+}
+
+void MainForm::nameControls()
+{
+    // Screen readers name each control after the caption it stands under or
+    // beside; check boxes, buttons and captions speak their own texts.
+    const std::pair<QWidget *, const char *> captions[] = {
+        {HScroll1, "Label2"}, {Text1, "Label2"}, {HScroll2, "Label3"}, {Text2, "Label3"},
+        {HScroll3, "Label1"}, {Text5, "Label1"}, {Option1, "Label7"}, {Text3, "Label7"},
+        {Option2, "Label4"},  {Text4, "Label5"}, {Text6, "Label6"},
+    };
+    for (const auto &[control, caption] : captions)
+        control->setAccessibleName(layout::control(caption).text);
+    // The boxes inside the picture are labels: their text is their name (the
+    // views keep it so). Until the first view gives the picture its tooltip,
+    // the hint under it names it. The panel has no caption; it is known by
+    // its role, a read-only text.
+    Text9->setAccessibleName(Text9->text());
+    Picture1->setAccessibleName(Text9->text());
+}
+
+void MainForm::setUpKeyboard()
+{
+    for (QScrollBar *bar : {HScroll1, HScroll2, HScroll3})
+        new ScrollBarKeys(bar);
+    new OptionKeys({Option1, Option2});
+    // Return and Enter press a button as Space does; outside a dialog a push
+    // button takes them only as an auto-default button.
+    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
+        button->setAutoDefault(true);
+    auto *focusRing = new FocusRing(this);
+    for (const auto &c : layout::controls())
+        if (c.kind != layout::Kind::Label)
+            focusRing->watch(findChild<QWidget *>(QString::fromLatin1(c.name)));
 }
 
 void MainForm::wireHandlers()
@@ -478,7 +595,9 @@ void MainForm::applyView(const picture::View &view)
     Text8->setText(view.text8);
     Text10->setText(view.text10);
     Text11->setText(view.text11);
-    Picture1->setToolTip(view.tooltip);
+    for (QLineEdit *label : {Text7, Text8, Text10, Text11})
+        label->setAccessibleName(label->text());
+    Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
 }
 
 void MainForm::moveInPicture(QWidget *box, float leftTwips)
@@ -491,6 +610,8 @@ void MainForm::moveInPicture(QWidget *box, float leftTwips)
 
 void MainForm::setPanelText(const QString &text)
 {
+    // The panel tells a screen reader its new text itself (text-changed),
+    // wherever the keyboard focus is, so nothing here moves the focus.
     m_panelText = text;
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -551,6 +672,19 @@ quiz::TestControls MainForm::testControls() const
 
 void MainForm::applyTestControls(const quiz::TestControls &c)
 {
+    // "Следующий вопрос" and "Ввод ответа" take turns. When the one that has
+    // the keyboard focus goes grey, the focus passes to the other, so that a
+    // pupil at the keyboard goes on with Enter; the one coming on is enabled
+    // first, or the focus would slip on to the next control.
+    QPushButton *handTo = nullptr;
+    if (focusWidget() == Command1 && !c.command1Enabled && c.command2Enabled)
+        handTo = Command2;
+    else if (focusWidget() == Command2 && !c.command2Enabled && c.command1Enabled)
+        handTo = Command1;
+    if (handTo) {
+        handTo->setEnabled(true);
+        handTo->setFocus(Qt::OtherFocusReason);
+    }
     Check1->setEnabled(c.check1Enabled);
     Check2->setEnabled(c.check2Enabled);
     Check1->setChecked(c.check1Ticked);

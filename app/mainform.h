@@ -43,6 +43,8 @@ protected:
 
 private:
     void buildControls();
+    void nameControls();
+    void setUpKeyboard();
     void wireHandlers();
 
     // The window's event handlers, in control order.

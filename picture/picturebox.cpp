@@ -2,12 +2,40 @@
 
 #include "picture/twips.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
 const QColor Background(192, 255, 255);
+
+// What a screen reader sees of the picture: an image whose name is the name of
+// the view it shows.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(QWidget *picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->toolTip().isEmpty())
+            return widget()->toolTip();
+        if (t == QAccessible::Description) // the tooltip is the name already
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
 
 QColor toQColor(picture::Colour c)
 {
@@ -25,6 +53,11 @@ PictureBox::PictureBox(QWidget *parent)
     pal.setColor(QPalette::Window, Background);
     setPalette(pal);
     setAutoFillBackground(true);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void PictureBox::setPrimitives(picture::Primitives primitives)
@@ -42,6 +75,17 @@ void PictureBox::clear()
 QSizeF PictureBox::innerSizeTwips() const
 {
     return twips::fromPixels(QSizeF(contentsRect().size()));
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    // Every redraw sets the tooltip again; a reader hears of a new name only.
+    if (event->type() == QEvent::ToolTipChange && toolTip() != m_toldToolTip) {
+        m_toldToolTip = toolTip();
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+    return QFrame::event(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -11,6 +11,8 @@
 // device-independent pixel, drawn at the screen's full resolution), pens
 // 2 pixels wide, circles as outlines, no smoothing, everything clipped to the
 // inner area, on the background RGB(192, 255, 255) whatever the palette.
+// Screen readers see an image named by its tooltip, or by its accessibleName
+// while it has no tooltip; a different tooltip is told as a change of name.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ signals:
     void doubleClicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -39,4 +42,5 @@ protected:
 private:
     picture::Primitives m_primitives;
     bool m_releaseEndsDoubleClick = false;
+    QString m_toldToolTip; // the tooltip screen readers were last told of
 };

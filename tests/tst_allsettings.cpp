@@ -288,17 +288,16 @@ QString tst_AllSettings::check(Last last) const
     };
     for (const Readout &ro : readouts) {
         const QString actual = m_text[ro.box]->text();
-        if (actual != ro.expected)
-            return QStringLiteral("Text%1 is \"%2\", expected \"%3\"").arg(ro.box).arg(actual, ro.expected);
         if (ro.unit && !actual.isEmpty()) {
-            const QString unit = QString::fromUtf8(ro.unit);
             QString number = actual;
             if (ro.box == 5 && m_rMoved)
                 number.remove(0, 2); // "r="
-            const QString fault = formatFault(number, unit, ro.mayBeNegative);
+            const QString fault = formatFault(number, QString::fromUtf8(ro.unit), ro.mayBeNegative);
             if (!fault.isEmpty())
                 return QStringLiteral("Text%1 \"%2\": %3").arg(ro.box).arg(actual, fault);
         }
+        if (actual != ro.expected)
+            return QStringLiteral("Text%1 is \"%2\", expected \"%3\"").arg(ro.box).arg(actual, ro.expected);
     }
     if (m_form->charges().ForceF != std::optional<double>(force / 1000.0))
         return QStringLiteral("ForceF is %1, expected %2").arg(m_form->charges().force(), 0, 'g', 17).arg(force / 1000.0);

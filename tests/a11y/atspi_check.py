@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""The window as a screen reader reads it over AT-SPI.
+
+    atspi_check.py APPNAME [SECONDS]
+
+Finds the application APPNAME on the accessibility bus, reads the names,
+roles, values and states of its controls, works some of them through AT-SPI
+(a value set on a scroll bar, a press of an option button and of the help
+button), and checks what it is told in events while the keyboard focus stays
+where it was. Ends the window with its exit button. Every wait gives up after
+SECONDS (default 10). Exit code 0 when all checks pass.
+
+Needs the Debian packages python3-gi and gir1.2-atspi-2.0.
+"""
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+APP = sys.argv[1]
+WAIT = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+
+TITLE = "Закон Кулона"
+HINT = "Силы - 1 клик. Напряжённость - 2 клика"
+GREETING = "Кликни мышкой на любом объекте. Желаю удачи!"
+HELP_START = "Для изменения величин зарядов и расстояния"
+
+passed = 0
+failed = 0
+
+
+def check(ok, what):
+    global passed, failed
+    if ok:
+        passed += 1
+        print("PASS: " + what)
+    else:
+        failed += 1
+        print("FAIL: " + what)
+    return ok
+
+
+def spin(seconds, until=lambda: False):
+    """Runs the event loop for up to `seconds`, or until until() is true."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def fresh(acc):
+    acc.clear_cache()
+    return acc
+
+
+def name(acc):
+    return fresh(acc).get_name() or ""
+
+
+def text(acc):
+    fresh(acc)
+    return acc.get_text(0, acc.get_character_count()).replace("\u2029", "\n")
+
+
+def has(acc, state):
+    return fresh(acc).get_state_set().contains(state)
+
+
+def find_app():
+    desktop = Atspi.get_desktop(0)
+    desktop.clear_cache()
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == APP:
+            return app
+    return None
+
+
+def descendants(acc):
+    out = []
+    for i in range(acc.get_child_count()):
+        child = acc.get_child_at_index(i)
+        if child is None:
+            continue
+        out.append(child)
+        out.extend(descendants(child))
+    return out
+
+
+# --- find the window ---
+found = []
+spin(WAIT, lambda: found.append(find_app()) or found[-1] is not None)
+app = found[-1]
+if not check(app is not None, "the application %s is on the accessibility bus" % APP):
+    sys.exit(1)
+windows = [app.get_child_at_index(i) for i in range(app.get_child_count())]
+windows = [w for w in windows if w is not None and w.get_role() == Atspi.Role.FRAME and w.get_name() == TITLE]
+if not check(len(windows) == 1, 'one frame named "%s"' % TITLE):
+    sys.exit(1)
+window = windows[0]
+
+controls = descendants(window)
+
+
+def the(role, label, index=0):
+    """The index-th control of `role` named `label`, in tree order."""
+    matches = [c for c in controls if c.get_role() == role and name(c) == label]
+    return matches[index] if len(matches) > index else None
+
+
+# --- names, roles, values, states ---
+bars = {}
+for label, value, low, high in (("Заряд1=q1", 0, -10, 10), ("Заряд2=q2", 0, -10, 10), ("Расстояние", 45, 15, 100)):
+    bar = the(Atspi.Role.SCROLL_BAR, label)
+    bars[label] = bar
+    if check(bar is not None, 'a scroll bar named "%s"' % label):
+        check((bar.get_current_value(), bar.get_minimum_value(), bar.get_maximum_value()) == (value, low, high),
+              '"%s" reports value %d in %d..%d' % (label, value, low, high))
+
+readouts = {}
+for label, shown in (("Заряд1=q1", " 0нКл"), ("Заряд2=q2", " 0нКл"), ("Расстояние", " 45см"), ("Силы", ""),
+                     ("Модуль E1", ""), ("Модуль E2", "")):
+    box = the(Atspi.Role.TEXT, label)
+    readouts[label] = box
+    if check(box is not None, 'a readout named "%s"' % label):
+        check(text(box) == shown, 'the readout "%s" reads "%s"' % (label, shown))
+
+for label in ("Силы", "Напряжённости"):
+    option = the(Atspi.Role.RADIO_BUTTON, label)
+    if check(option is not None, 'an option button named "%s"' % label):
+        check(not has(option, Atspi.StateType.CHECKED), '"%s" is not selected' % label)
+for label in ("Тест сила Кулона", "Тест напряжённость"):
+    box = the(Atspi.Role.CHECK_BOX, label)
+    if check(box is not None, 'a check box named "%s"' % label):
+        check(not has(box, Atspi.StateType.CHECKED) and has(box, Atspi.StateType.ENABLED),
+              '"%s" is not ticked and enabled' % label)
+buttons = {}
+for label in ("Следующий вопрос", "Ввод ответа", "Результаты", "Выход", "Справка"):
+    buttons[label] = the(Atspi.Role.PUSH_BUTTON, label)
+    if check(buttons[label] is not None, 'a button named "%s"' % label):
+        check(has(buttons[label], Atspi.StateType.ENABLED), '"%s" is enabled' % label)
+
+picture = the(Atspi.Role.IMAGE, HINT)
+check(picture is not None, 'the picture is an image named by the hint "%s"' % HINT)
+panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "" and text(c) == GREETING]
+check(len(panels) == 1, "the panel is a text that reads the greeting")
+panel = panels[0] if panels else None
+first = readouts.get("Заряд1=q1")
+check(first is not None and has(first, Atspi.StateType.FOCUSED), 'the readout "Заряд1=q1" has the focus')
+
+# --- what a reader is told ---
+told = []
+
+
+def on_event(event):
+    try:
+        told.append((event.type, event.source, event.any_data))
+    except Exception as error:  # an event from an object already gone
+        told.append((event.type, None, str(error)))
+
+
+listener = Atspi.EventListener.new(on_event)
+for kind in ("object:text-changed:insert", "object:property-change:accessible-name", "object:state-changed:checked",
+             "object:property-change:accessible-value"):
+    listener.register(kind)
+spin(1.0)  # Qt learns of the listeners from the registry
+
+
+def told_by(kind, source, data=None):
+    def match():
+        for t, s, d in told:
+            if t.startswith(kind) and s is not None and s == source and (data is None or d == data):
+                return True
+        return False
+    return match
+
+
+if bars.get("Заряд1=q1") is not None and first is not None:
+    bars["Заряд1=q1"].set_current_value(5)
+    check(spin(WAIT, lambda: text(first) == " 5нКл"), 'a value of 5 set on the scroll bar: the readout reads " 5нКл"')
+    check(spin(WAIT, told_by("object:text-changed:insert", first, " 5нКл")), "the readout told its new text")
+if picture is not None:
+    check(spin(WAIT, lambda: name(picture) == "Напряжённости"), 'the picture is now named "Напряжённости"')
+    check(spin(WAIT, told_by("object:property-change:accessible-name", picture)), "the picture told its new name")
+
+option = the(Atspi.Role.RADIO_BUTTON, "Силы")
+if option is not None and option.get_n_actions() > 0:
+    option.do_action(0)
+    check(spin(WAIT, lambda: has(option, Atspi.StateType.CHECKED)), 'the action of "Силы" selects it')
+    if picture is not None:
+        check(spin(WAIT, lambda: name(picture) == "Силы"), 'and the picture shows the force view, "Силы"')
+
+if buttons.get("Справка") is not None and panel is not None:
+    told.clear()
+    buttons["Справка"].do_action(0)
+    check(spin(WAIT, lambda: text(panel).startswith(HELP_START)), 'a press of "Справка" puts the help in the panel')
+    check(spin(WAIT, told_by("object:text-changed:insert", panel, text(panel))),
+          "the panel told the reader its whole new text")
+    check(first is not None and has(first, Atspi.StateType.FOCUSED),
+          'the focus stayed on the readout "Заряд1=q1" meanwhile')
+
+print("%d passed, %d failed" % (passed, failed))
+
+# --- end the window, as the exit button does ---
+if buttons.get("Выход") is not None:
+    buttons["Выход"].do_action(0)
+    spin(1.0)
+listener.deregister("object:text-changed:insert")
+sys.exit(0 if failed == 0 else 1)

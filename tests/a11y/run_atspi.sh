@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The window over AT-SPI, as a screen reader on a Linux desktop meets it:
+# Xvfb for the display, a private D-Bus session with the accessibility bus
+# (at-spi-bus-launcher, started by D-Bus on demand) and its registry, the
+# window on the xcb platform with Qt's AT-SPI bridge switched on, and
+# atspi_check.py reading and working it.
+#
+# Usage: run_atspi.sh <path to atspi_window>
+# Exits 77 (ctest's SKIP_RETURN_CODE) when a tool it needs is missing. Every
+# wait gives up on its own, and the whole run is killed after total_seconds.
+set -uo pipefail
+
+app=${1:?usage: run_atspi.sh <path to atspi_window>}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+wait_seconds=${COULOMB_ATSPI_WAIT_SECONDS:-10}
+total_seconds=$((wait_seconds * 6 + 30))
+
+skip() { echo "SKIP: $*"; exit 77; }
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
+command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian package dbus-daemon)"
+launcher=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+done
+[ -n "$launcher" ] || skip "at-spi-bus-launcher is not installed (Debian package at-spi2-core)"
+python=
+# The Debian interpreter first: python3-gi is installed for it, not for others on the PATH.
+for candidate in /usr/bin/python3 python3; do
+    if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null; then
+        python=$candidate
+        break
+    fi
+done
+[ -n "$python" ] || skip "Python's AT-SPI bindings are missing (Debian packages python3-gi and gir1.2-atspi-2.0)"
+[ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
+
+tmp=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq $((wait_seconds * 50))); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.02
+done
+if ! [ -s "$tmp/display" ]; then
+    echo "FAIL: Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1
+fi
+export DISPLAY=:$(tr -d '[:space:]' <"$tmp/display")
+# A runtime folder of this run alone: the accessibility bus puts its socket there.
+export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+echo "Xvfb on $DISPLAY"
+
+# Inside the session: the window in the background, the reader in front; the
+# window ends when the reader presses its exit button, or by its watchdog.
+session() {
+    "$app" "$((total_seconds - 5))" >"$tmp/app.log" 2>&1 &
+    local app_pid=$!
+    timeout -s KILL "$((total_seconds - 10))" "$python" "$here/atspi_check.py" coulomb-atspi-window "$wait_seconds"
+    local verdict=$?
+    for _ in $(seq $((wait_seconds * 50))); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    kill -KILL "$app_pid" 2>/dev/null
+    wait "$app_pid"
+    local code=$?
+    echo "the window ended with exit code $code"
+    if [ "$verdict" -ne 0 ]; then
+        echo "--- output of the window ---"
+        cat "$tmp/app.log"
+        echo "---"
+    fi
+    return "$verdict"
+}
+export -f session
+export app here python tmp wait_seconds total_seconds
+
+timeout -s KILL "$total_seconds" dbus-run-session -- bash -c session
+verdict=$?
+if [ "$verdict" -eq 0 ]; then
+    echo "the window reads right over AT-SPI"
+else
+    echo "FAIL: over AT-SPI (exit code $verdict)"
+fi
+exit "$verdict"

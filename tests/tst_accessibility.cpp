@@ -1,0 +1,434 @@
+#include "app/mainform.h"
+#include "info/texts.h"
+#include "picture/picturebox.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+#ifdef COULOMB_HAVE_QT_PLATFORM_HEADERS
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
+#include <memory>
+
+namespace {
+
+struct FakeDesktop
+{
+    QStringList log;
+
+    Platform platform()
+    {
+        Platform p;
+        p.askText = [this](QWidget *, const QString &) {
+            log << QStringLiteral("prompt");
+            return QStringLiteral("1");
+        };
+        p.beep = [this] { log << QStringLiteral("beep"); };
+        p.endProgram = [this] { log << QStringLiteral("end"); };
+        return p;
+    }
+};
+
+// What a screen reader is told, as it was told.
+struct Told
+{
+    QAccessible::Event type;
+    QString object;   // objectName of the control, "" for one without
+    QString inserted; // text events: the text put in (paragraph ends as "\n")
+    QVariant value;   // value events
+};
+
+QList<Told> &told()
+{
+    static QList<Told> list;
+    return list;
+}
+
+void listen(QAccessibleEvent *event)
+{
+    Told t{event->type(), event->object() ? event->object()->objectName() : QString(), {}, {}};
+    if (event->type() == QAccessible::TextInserted)
+        t.inserted = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+    else if (event->type() == QAccessible::TextUpdated)
+        t.inserted = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+    else if (event->type() == QAccessible::ValueChanged)
+        t.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    t.inserted.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    told().append(t);
+}
+
+// Offscreen, Qt sends accessibility events only while its platform side says
+// that a screen reader listens; Qt's own tests switch that on the same way.
+bool switchAccessibilityOn()
+{
+#ifdef COULOMB_HAVE_QT_PLATFORM_HEADERS
+    if (QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility *accessibility = platform->accessibility())
+            accessibility->setActive(true);
+#endif
+    return QAccessible::isActive();
+}
+
+QString shown(QString programText)
+{
+    return programText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
+// The window as a screen reader reads it: the accessibility tree offscreen,
+// and the events that tell a reader what changed.
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void namesComeFromTheProgramsTexts_data();
+    void namesComeFromTheProgramsTexts();
+    void everyControlHasAName();
+    void valuesAreReported();
+    void statesAreReported();
+    void aReaderCanWorkTheControls();
+    void pictureIsNamedByItsView();
+    void panelChangesReachTheReader_data();
+    void panelChangesReachTheReader();
+
+private:
+    QAccessibleInterface *iface(const char *name)
+    {
+        QObject *o = name[0] ? m_form->findChild<QObject *>(QString::fromLatin1(name)) : m_form.get();
+        if (!o)
+            qFatal("no control %s", name);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
+        if (!i || !i->isValid())
+            qFatal("no accessible interface for %s", name);
+        return i;
+    }
+    QList<Told> toldAbout(const QString &name) const
+    {
+        QList<Told> out;
+        for (const Told &t : told())
+            if (t.object == name)
+                out << t;
+        return out;
+    }
+
+    bool m_eventsOn = false;
+    FakeDesktop m_desktop;
+    std::unique_ptr<MainForm> m_form;
+};
+
+void tst_Accessibility::initTestCase()
+{
+    m_eventsOn = switchAccessibilityOn();
+    QAccessible::installUpdateHandler(listen);
+}
+
+void tst_Accessibility::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void tst_Accessibility::init()
+{
+    m_desktop = FakeDesktop();
+    m_form = std::make_unique<MainForm>(m_desktop.platform());
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    told().clear();
+}
+
+void tst_Accessibility::cleanup()
+{
+    m_form.reset();
+    told().clear();
+}
+
+void tst_Accessibility::namesComeFromTheProgramsTexts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    auto row = [](const char *control, QAccessible::Role role, const char *name) {
+        QTest::newRow(control) << QString::fromLatin1(control) << int(role) << QString::fromUtf8(name);
+    };
+    row("", QAccessible::Window, "Закон Кулона");
+    // Scroll bars and readouts take the caption they stand under.
+    row("HScroll1", QAccessible::ScrollBar, "Заряд1=q1");
+    row("HScroll2", QAccessible::ScrollBar, "Заряд2=q2");
+    row("HScroll3", QAccessible::ScrollBar, "Расстояние");
+    row("Text1", QAccessible::EditableText, "Заряд1=q1");
+    row("Text2", QAccessible::EditableText, "Заряд2=q2");
+    row("Text3", QAccessible::EditableText, "Силы");
+    row("Text4", QAccessible::EditableText, "Модуль E1");
+    row("Text6", QAccessible::EditableText, "Модуль E2");
+    row("Text5", QAccessible::EditableText, "Расстояние");
+    // The option buttons take the captions beside them.
+    row("Option1", QAccessible::RadioButton, "Силы");
+    row("Option2", QAccessible::RadioButton, "Напряжённости");
+    row("Check1", QAccessible::CheckBox, "Тест сила Кулона");
+    row("Check2", QAccessible::CheckBox, "Тест напряжённость");
+    row("Command1", QAccessible::Button, "Следующий вопрос");
+    row("Command2", QAccessible::Button, "Ввод ответа");
+    row("Command3", QAccessible::Button, "Результаты");
+    row("Command4", QAccessible::Button, "Выход");
+    row("Command5", QAccessible::Button, "Справка");
+    row("Label1", QAccessible::StaticText, "Расстояние");
+    row("Label5", QAccessible::StaticText, "Модуль E1");
+    // Before the first view the picture has no tooltip; the hint names it.
+    row("Picture1", QAccessible::Graphic, "Силы - 1 клик. Напряжённость - 2 клика");
+    row("Text9", QAccessible::EditableText, "Силы - 1 клик. Напряжённость - 2 клика");
+    // The panel has no caption: a reader knows it by its role.
+    row("Text12", QAccessible::EditableText, "");
+}
+
+void tst_Accessibility::namesComeFromTheProgramsTexts()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QAccessibleInterface *i = iface(qPrintable(control));
+    QCOMPARE(int(i->role()), role);
+    QCOMPARE(i->text(QAccessible::Name), name);
+}
+
+void tst_Accessibility::everyControlHasAName()
+{
+    // Draw a view of two charges, so that the floating labels have texts.
+    m_form->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(3);
+    m_form->findChild<QScrollBar *>(QStringLiteral("HScroll2"))->setValue(-2);
+    QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("Option1")), Qt::LeftButton);
+    QAccessibleInterface *window = iface("");
+    QStringList unnamed;
+    QList<QAccessibleInterface *> todo{window};
+    int controls = 0;
+    while (!todo.isEmpty()) {
+        QAccessibleInterface *i = todo.takeFirst();
+        for (int k = 0; k < i->childCount(); ++k)
+            todo << i->child(k);
+        auto *w = qobject_cast<QWidget *>(i->object());
+        if (!w || w->objectName().isEmpty() || w->parentWidget() == nullptr)
+            continue;
+        const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel *>(w);
+        if (!control || !w->isVisible())
+            continue;
+        ++controls;
+        if (i->text(QAccessible::Name).isEmpty())
+            unnamed << w->objectName();
+    }
+    QCOMPARE(controls, 32); // 25 that take the focus and 7 captions
+    QCOMPARE(unnamed, QStringList{"Text12"});
+    QCOMPARE(iface("Text7")->text(QAccessible::Name), QStringLiteral("q1"));
+    QCOMPARE(iface("Text10")->text(QAccessible::Name), QStringLiteral("F12"));
+
+    // The panel is a read-only text of many lines.
+    QAccessibleInterface *panel = iface("Text12");
+    QVERIFY(panel->state().readOnly);
+    QVERIFY(panel->state().multiLine);
+    QVERIFY(panel->textInterface());
+}
+
+void tst_Accessibility::valuesAreReported()
+{
+    QAccessibleInterface *q1 = iface("HScroll1");
+    QAccessibleValueInterface *value = q1->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 0);
+    QCOMPARE(value->minimumValue().toInt(), -10);
+    QCOMPARE(value->maximumValue().toInt(), 10);
+    QCOMPARE(iface("HScroll3")->valueInterface()->currentValue().toInt(), 45);
+    QCOMPARE(iface("HScroll3")->valueInterface()->minimumValue().toInt(), 15);
+    QCOMPARE(iface("HScroll3")->valueInterface()->maximumValue().toInt(), 100);
+
+    // A key on the bar: the new value, and the readout under the caption.
+    m_form->findChild<QWidget *>(QStringLiteral("HScroll1"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->findChild<QWidget *>(QStringLiteral("HScroll1")), Qt::Key_Right);
+    QCOMPARE(value->currentValue().toInt(), 1);
+    QCOMPARE(iface("Text1")->text(QAccessible::Value), QStringLiteral(" 1нКл"));
+    QAccessibleTextInterface *readout = iface("Text1")->textInterface();
+    QVERIFY(readout);
+    QCOMPARE(readout->text(0, readout->characterCount()), QStringLiteral(" 1нКл"));
+    QCOMPARE(iface("Text5")->text(QAccessible::Value), QStringLiteral(" 45см"));
+
+    if (!m_eventsOn)
+        QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
+    bool valueTold = false;
+    for (const Told &t : toldAbout(QStringLiteral("HScroll1")))
+        valueTold |= t.type == QAccessible::ValueChanged && t.value.toInt() == 1;
+    QVERIFY(valueTold);
+    bool readoutTold = false;
+    for (const Told &t : toldAbout(QStringLiteral("Text1")))
+        readoutTold |= t.inserted == QStringLiteral(" 1нКл");
+    QVERIFY(readoutTold);
+}
+
+void tst_Accessibility::statesAreReported()
+{
+    QVERIFY(iface("Text1")->state().focused);
+    QVERIFY(iface("Check1")->state().checkable);
+    QVERIFY(!iface("Check1")->state().checked);
+    QVERIFY(!iface("Option1")->state().checked);
+
+    QTest::mouseClick(m_form->findChild<QCheckBox *>(QStringLiteral("Check1")), Qt::LeftButton);
+    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(iface("Check1")->state().checked);
+    QVERIFY(iface("Check2")->state().disabled); // one test at a time
+    QVERIFY(iface("Command1")->state().disabled);
+    QVERIFY(!iface("Command2")->state().disabled);
+    QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("Option2")), Qt::LeftButton);
+    QVERIFY(iface("Option2")->state().checked);
+
+    if (!m_eventsOn)
+        QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
+    auto changed = [this](const char *name) {
+        for (const Told &t : toldAbout(QString::fromLatin1(name)))
+            if (t.type == QAccessible::StateChanged)
+                return true;
+        return false;
+    };
+    QVERIFY(changed("Check1"));
+    QVERIFY(changed("Check2"));
+    QVERIFY(changed("Command1"));
+    QVERIFY(changed("Option2"));
+}
+
+void tst_Accessibility::aReaderCanWorkTheControls()
+{
+    // A screen reader sets a scroll bar's value and presses buttons through
+    // the same interfaces; the handlers run as for the mouse.
+    iface("HScroll2")->valueInterface()->setCurrentValue(-4);
+    QCOMPARE(iface("Text2")->text(QAccessible::Value), QStringLiteral("-4нКл"));
+
+    QAccessibleActionInterface *press = iface("Command5")->actionInterface();
+    QVERIFY(press);
+    QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_form->panelText(), info::helpText()); // a reader's press is an animated click
+
+    // Its first action on an option button or a test box is a click: the
+    // Click handler runs (the view is drawn, the test is chosen).
+    QAccessibleActionInterface *toggle = iface("Option1")->actionInterface();
+    QVERIFY(toggle);
+    toggle->doAction(toggle->actionNames().constFirst());
+    QTRY_VERIFY(iface("Option1")->state().checked);
+    QCOMPARE(iface("Picture1")->text(QAccessible::Name), QStringLiteral("Силы"));
+
+    QTest::mouseClick(m_form->findChild<QCheckBox *>(QStringLiteral("Check2")), Qt::LeftButton);
+    QAccessibleActionInterface *tick = iface("Check1")->actionInterface();
+    tick->doAction(tick->actionNames().constFirst());
+    QTRY_VERIFY(iface("Check1")->state().checked);
+    QVERIFY(!iface("Check2")->state().checked); // Check1_Click ran
+}
+
+void tst_Accessibility::pictureIsNamedByItsView()
+{
+    QAccessibleInterface *picture = iface("Picture1");
+    auto *bar = m_form->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    bar->setValue(2); // no button chosen: the field-strength view
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Напряжённости"));
+    bar->setValue(3); // drawn again, under the same name
+    QVERIFY(picture->text(QAccessible::Description).isEmpty()); // said once, as the name
+    QTest::mouseClick(m_form->findChild<PictureBox *>(QStringLiteral("Picture1")), Qt::LeftButton);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Силы"));
+
+    if (!m_eventsOn)
+        QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
+    int nameChanges = 0;
+    for (const Told &t : toldAbout(QStringLiteral("Picture1")))
+        nameChanges += t.type == QAccessible::NameChanged;
+    QCOMPARE(nameChanges, 2); // told once per new name, not per redraw
+}
+
+void tst_Accessibility::panelChangesReachTheReader_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focus"); // the control that keeps the focus
+    QTest::addColumn<QString>("panel"); // the program's text the panel then holds
+    QTest::addColumn<int>("changes");   // of the panel's text on the way
+
+    QTest::newRow("help button from the keyboard") << "Space on Command5" << "Command5" << info::helpText() << 1;
+    QTest::newRow("a reference click on a caption")
+        << "click Label2" << "Text1" << info::referenceText(info::Topic::Label2) << 1;
+    QTest::newRow("the same text again is told again")
+        << "click Label2 twice" << "Text1" << info::referenceText(info::Topic::Label2) << 1;
+    QTest::newRow("a question of a test") << "test question" << "Command2"
+                                          << QStringLiteral(" 1  Сформулируйте закон Кулона.") << 1;
+    // "" for the text the program shows: here the result, in three lines,
+    // after the last question shown once more.
+    QTest::newRow("a finished test, lines and all") << "finished test" << "Command1" << "" << 2;
+}
+
+void tst_Accessibility::panelChangesReachTheReader()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, focus);
+    QFETCH(QString, panel);
+    QFETCH(int, changes);
+
+    auto widget = [this](const char *name) { return m_form->findChild<QWidget *>(QString::fromLatin1(name)); };
+    if (how == QLatin1String("Space on Command5")) {
+        widget("Command5")->setFocus(Qt::TabFocusReason);
+        told().clear();
+        QTest::keyClick(widget("Command5"), Qt::Key_Space);
+    } else if (how.startsWith(QLatin1String("click Label2"))) {
+        if (how.endsWith(QLatin1String("twice"))) {
+            QTest::mouseClick(widget("Label2"), Qt::LeftButton);
+            told().clear();
+        }
+        QTest::mouseClick(widget("Label2"), Qt::LeftButton);
+    } else if (how == QLatin1String("test question")) {
+        QTest::mouseClick(widget("Check1"), Qt::LeftButton);
+        widget("Command1")->setFocus(Qt::TabFocusReason);
+        told().clear();
+        QTest::keyClick(widget("Command1"), Qt::Key_Return);
+    } else {
+        QTest::mouseClick(widget("Check1"), Qt::LeftButton);
+        widget("Command1")->setFocus(Qt::TabFocusReason);
+        for (int q = 1; q <= 7; ++q) {
+            QTest::keyClick(widget("Command1"), Qt::Key_Return);
+            if (q == 7)
+                told().clear();
+            QTest::keyClick(widget("Command2"), Qt::Key_Return);
+        }
+        panel = m_form->panelText();
+        QVERIFY(panel.startsWith(QStringLiteral("Запишите код вашего ответа")));
+        QVERIFY(panel.contains(QStringLiteral("\r\r")));
+    }
+    QCOMPARE(m_form->panelText(), panel);
+    QCOMPARE(QApplication::focusWidget(), widget(qPrintable(focus)));
+
+    // What a reader gets when it reads the panel.
+    QAccessibleTextInterface *text = iface("Text12")->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()).replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+             shown(panel));
+
+    if (!m_eventsOn)
+        QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
+    // The panel tells the reader its new text itself, wherever the focus is.
+    QStringList insertions;
+    for (const Told &t : toldAbout(QStringLiteral("Text12")))
+        if (t.type == QAccessible::TextInserted || t.type == QAccessible::TextUpdated)
+            insertions << t.inserted;
+    QCOMPARE(insertions.size(), changes);
+    QCOMPARE(insertions.constLast(), shown(panel));
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
