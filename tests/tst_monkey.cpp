@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -298,6 +297,8 @@ Event tst_Monkey::nextEvent()
                 return static_cast<int>(i);
         qFatal("no control %s", name);
     };
+    // "Результаты" is rare: it sends a run back to its first question, and
+    // runs should get to their end often enough to be scored.
     const int roll = rng.below(1000);
     if (roll < 180)
         return {Kind::Action, rng.below(3), rng.below(6)};
