@@ -11,6 +11,7 @@
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
+#include "support/testsupport.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -30,14 +31,7 @@ namespace {
 
 const char ChildFlag[] = "--first-paint-child=";
 
-Platform inertPlatform()
-{
-    Platform p;
-    p.askText = [](QWidget *, const QString &) { return QString(); };
-    p.beep = [] {};
-    p.endProgram = [] {};
-    return p;
-}
+using testsupport::inertPlatform;
 
 QSize windowSize()
 {

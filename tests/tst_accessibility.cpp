@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "support/testsupport.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
 
@@ -22,23 +23,6 @@
 #include <memory>
 
 namespace {
-
-struct FakeDesktop
-{
-    QStringList log;
-
-    Platform platform()
-    {
-        Platform p;
-        p.askText = [this](QWidget *, const QString &) {
-            log << QStringLiteral("prompt");
-            return QStringLiteral("1");
-        };
-        p.beep = [this] { log << QStringLiteral("beep"); };
-        p.endProgram = [this] { log << QStringLiteral("end"); };
-        return p;
-    }
-};
 
 // What a screen reader is told, as it was told.
 struct Told
@@ -129,7 +113,7 @@ private:
     }
 
     bool m_eventsOn = false;
-    FakeDesktop m_desktop;
+    testsupport::ScriptedDesktop m_desktop;
     std::unique_ptr<MainForm> m_form;
 };
 
@@ -146,7 +130,8 @@ void tst_Accessibility::cleanupTestCase()
 
 void tst_Accessibility::init()
 {
-    m_desktop = FakeDesktop();
+    m_desktop = testsupport::ScriptedDesktop();
+    m_desktop.answerWhenNoneLeft = QStringLiteral("1");
     m_form = std::make_unique<MainForm>(m_desktop.platform());
     m_form->show();
     m_form->activateWindow();

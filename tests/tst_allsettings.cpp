@@ -7,6 +7,7 @@
 // picture's inner size.
 
 #include "app/mainform.h"
+#include "support/testsupport.h"
 #include "picture/picturebox.h"
 #include "picture/scene.h"
 
@@ -29,46 +30,13 @@ using picture::rgb;
 
 namespace {
 
+using testsupport::milliText;
+using testsupport::ruleMilli;
+using testsupport::wholeText;
+
 constexpr Colour Fill = rgb(255, 0, 0);     // the window's fill colour: force vectors
 constexpr Colour E1Blue = rgb(0, 0, 255);   // vector E1
 constexpr Colour E2Cyan = rgb(0, 192, 192); // vector E2
-
-// The force rule in thousandths: floor(90000 p / r^2), whole numbers only,
-// rounded towards minus infinity.
-int ruleMilli(int p, int r)
-{
-    const int n = 90000 * p;
-    const int d = r * r;
-    int q = n / d;
-    if (n % d != 0 && n < 0)
-        --q;
-    return q;
-}
-
-// The number text of m thousandths, built digit by digit.
-QString milliText(int m)
-{
-    QString s = QLatin1String(m < 0 ? "-" : " ");
-    const int a = std::abs(m);
-    const int whole = a / 1000;
-    int frac = a % 1000;
-    if (whole > 0 || frac == 0)
-        s += QString::number(whole);
-    if (frac != 0) {
-        int digits = 3;
-        while (frac % 10 == 0) {
-            frac /= 10;
-            --digits;
-        }
-        s += QLatin1Char('.') + QString::number(frac).rightJustified(digits, QLatin1Char('0'));
-    }
-    return s;
-}
-
-QString wholeText(int n)
-{
-    return QLatin1String(n < 0 ? "-" : " ") + QString::number(std::abs(n));
-}
 
 // Why `text` is not a number text followed by `unit`; empty when it is one.
 QString formatFault(const QString &text, const QString &unit, bool mayBeNegative)
@@ -155,7 +123,7 @@ void tst_AllSettings::everySetting()
     QFETCH(bool, forceView);
     QFETCH(bool, distanceLast);
 
-    m_form = std::make_unique<MainForm>(Platform{[](QWidget *, const QString &) { return QString(); }, [] {}, [] {}});
+    m_form = std::make_unique<MainForm>(testsupport::inertPlatform());
     for (int i = 0; i < 3; ++i)
         m_bars[i] = m_form->findChild<QScrollBar *>(QStringLiteral("HScroll%1").arg(i + 1));
     for (int i = 1; i <= 11; ++i)

@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "support/testsupport.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
 
@@ -15,25 +16,6 @@
 #include <memory>
 
 namespace {
-
-// Records what the window asked of the desktop; answers prompts in turn.
-struct FakeDesktop
-{
-    QStringList log;
-    QStringList answers;
-
-    Platform platform()
-    {
-        Platform p;
-        p.askText = [this](QWidget *, const QString &) {
-            log << QStringLiteral("prompt");
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-        p.beep = [this] { log << QStringLiteral("beep"); };
-        p.endProgram = [this] { log << QStringLiteral("end"); };
-        return p;
-    }
-};
 
 // The stops of the Tab key, in the tab order of the layout. The two option
 // buttons are one stop, as an option group is on the desktop: the chosen
@@ -93,13 +75,13 @@ private:
         return focusName() == name;
     }
 
-    FakeDesktop m_desktop;
+    testsupport::ScriptedDesktop m_desktop;
     std::unique_ptr<MainForm> m_form;
 };
 
 void tst_Keyboard::init()
 {
-    m_desktop = FakeDesktop();
+    m_desktop = testsupport::ScriptedDesktop();
     m_form = std::make_unique<MainForm>(m_desktop.platform());
     m_form->show();
     m_form->activateWindow();

@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 #include "picture/picturebox.h"
+#include "support/testsupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,23 +12,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace {
-
-Platform inertPlatform()
-{
-    Platform p;
-    p.askText = [](QWidget *, const QString &) { return QString(); };
-    p.beep = [] {};
-    p.endProgram = [] {};
-    return p;
-}
-
-QRect pixels(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
-
-} // namespace
+using testsupport::inertPlatform;
+using testsupport::pixels;
 
 // Every control of the window against the layout it was drawn up from:
 // container, geometry, start text, colours, font and tab order.

@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "support/testsupport.h"
 #include "picture/picturebox.h"
 
 #include <QApplication>
@@ -13,30 +14,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for the desktop: records what the window asked of it, in order.
-struct FakeDesktop
-{
-    QStringList log;
-    QStringList prompts;
-    QStringList answers; // typed into the prompts in turn; "" (cancel) when none is left
-    std::function<void()> whilePrompting;
-
-    Platform platform()
-    {
-        Platform p;
-        p.askText = [this](QWidget *, const QString &prompt) {
-            log << QStringLiteral("prompt");
-            prompts << prompt;
-            if (whilePrompting)
-                whilePrompting();
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-        p.beep = [this] { log << QStringLiteral("beep"); };
-        p.endProgram = [this] { log << QStringLiteral("end"); };
-        return p;
-    }
-};
 
 // One pupil's action on a scroll bar.
 struct Step
@@ -88,13 +65,13 @@ private:
         return boxInPicture->pos() - find<PictureBox>("Picture1")->contentsRect().topLeft();
     }
 
-    FakeDesktop m_desktop;
+    testsupport::ScriptedDesktop m_desktop;
     std::unique_ptr<MainForm> m_form;
 };
 
 void tst_MainForm::init()
 {
-    m_desktop = FakeDesktop();
+    m_desktop = testsupport::ScriptedDesktop();
     m_form = std::make_unique<MainForm>(m_desktop.platform());
 }
 

@@ -8,6 +8,7 @@
 // event, which is all it takes to replay it.
 
 #include "app/mainform.h"
+#include "support/testsupport.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
 #include "quiz/questionbank.h"
@@ -30,6 +31,10 @@
 
 namespace {
 
+using testsupport::milliText;
+using testsupport::ruleMilli;
+using testsupport::wholeText;
+
 // splitmix64: the same sequence for a seed on every platform.
 class Rng
 {
@@ -50,40 +55,6 @@ public:
 private:
     quint64 m_state;
 };
-
-QString wholeText(int n)
-{
-    return QLatin1String(n < 0 ? "-" : " ") + QString::number(std::abs(n));
-}
-
-// The force rule in thousandths, whole numbers only: floor(90000 p / r^2).
-int ruleMilli(int p, int r)
-{
-    const int n = 90000 * p;
-    const int d = r * r;
-    int q = n / d;
-    if (n % d != 0 && n < 0)
-        --q;
-    return q;
-}
-
-QString milliText(int m)
-{
-    QString s = QLatin1String(m < 0 ? "-" : " ");
-    const int a = std::abs(m);
-    int frac = a % 1000;
-    if (a >= 1000 || frac == 0)
-        s += QString::number(a / 1000);
-    if (frac != 0) {
-        int digits = 3;
-        while (frac % 10 == 0) {
-            frac /= 10;
-            --digits;
-        }
-        s += QLatin1Char('.') + QString::number(frac).rightJustified(digits, QLatin1Char('0'));
-    }
-    return s;
-}
 
 // What a pupil may type into the prompt besides the three digits.
 QStringList badAnswers()

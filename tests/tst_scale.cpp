@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 #include "picture/picturebox.h"
+#include "support/testsupport.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -11,23 +12,8 @@
 
 #include <cmath>
 
-namespace {
-
-Platform inertPlatform()
-{
-    Platform p;
-    p.askText = [](QWidget *, const QString &) { return QString(); };
-    p.beep = [] {};
-    p.endProgram = [] {};
-    return p;
-}
-
-QRect pixels(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
-
-} // namespace
+using testsupport::inertPlatform;
+using testsupport::pixels;
 
 // The window on a screen with several device pixels per pixel: the test runs
 // with QT_SCALE_FACTOR set (its registrations give 1, 1.5, 2 and 3). The
