@@ -1,0 +1,18 @@
+# Sourced by the scripts that run a real window: start_xvfb DIR SECONDS starts
+# an Xvfb of its own on a free display (-displayfd writes the number once the
+# server accepts connections), sets xvfb_pid and exports DISPLAY; it fails the
+# test when the server does not come up within SECONDS.
+start_xvfb() {
+    local dir=$1 seconds=$2
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq $((seconds * 50))); do
+        [ -s "$dir/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    if ! [ -s "$dir/display" ]; then
+        echo "FAIL: Xvfb did not start"; cat "$dir/xvfb.log"; exit 1
+    fi
+    export DISPLAY=:$(tr -d '[:space:]' <"$dir/display")
+}
