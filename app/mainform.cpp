@@ -431,10 +431,9 @@ void MainForm::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    // Only the background itself (with its painted lines and frames) ends
-    // the program, never a control in front of it.
-    QWidget *under = childAt(event->position().toPoint());
-    if (!under || under == m_decorations)
+    // Only the background itself ends the program, never a control in front
+    // of it; the painted lines and frames let the mouse through to it.
+    if (!childAt(event->position().toPoint()))
         Form_DblClick();
 }
 
