@@ -1,0 +1,6 @@
+#pragma once
+
+// How screen readers see the window: the window itself as a top-level window
+// named by its title, and option buttons and check boxes whose "Toggle" is a
+// real click. Installed once, before the first control is made.
+void installAccessibleFactories();
