@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,12 @@ Platform desktopPlatform()
         QString shown = prompt;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         dialog.setLabelText(shown);
+        // The answers are whole sentences: wrap them, or the dialog grows as
+        // wide as the longest one, past the edge of the screen.
+        for (auto *label : dialog.findChildren<QLabel *>())
+            label->setWordWrap(true);
+        dialog.setOkButtonText(QStringLiteral("ОК"));
+        dialog.setCancelButtonText(QStringLiteral("Отмена"));
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();
