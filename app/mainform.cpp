@@ -60,16 +60,16 @@ protected:
     }
 };
 
-QFont makeFont(const layout::Font &spec, const QFont &fallback)
+QFont makeFont(const layout::Font &wanted, const QFont &fallback)
 {
-    if (!spec.face)
+    if (!wanted.face)
         return fallback;
-    QFont font(QString::fromLatin1(spec.face));
-    font.setStyleHint(QString::fromLatin1(spec.face).contains(QLatin1String("Times")) ? QFont::Serif
+    QFont font(QString::fromLatin1(wanted.face));
+    font.setStyleHint(QString::fromLatin1(wanted.face).contains(QLatin1String("Times")) ? QFont::Serif
                                                                                       : QFont::SansSerif);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 
