@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFocusFrame>
+#include <QFontInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -60,26 +62,42 @@ protected:
     }
 };
 
+// A font of the layout. Each face is asked for by the name of an installed
+// family that stands in for it: its metric twin, or on a desktop without the
+// Liberation fonts the next of a short list. A name the font system does not
+// know, or a list of names, would cost it a search through every installed
+// font for each size and style of the layout.
 QFont makeFont(const layout::Font &wanted, const QFont &fallback)
 {
     if (!wanted.face)
         return fallback;
-    QFont font(QString::fromLatin1(wanted.face));
-    font.setStyleHint(QString::fromLatin1(wanted.face).contains(QLatin1String("Times")) ? QFont::Serif
-                                                                                      : QFont::SansSerif);
-    font.setPointSizeF(wanted.points);
-    font.setBold(wanted.bold);
-    font.setItalic(wanted.italic);
-    return font;
-}
-
-void installFontSubstitutions()
-{
-    // fontconfig maps Times New Roman to its metric twin; MS Sans Serif has no
-    // alias and would fall to a much wider face.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("DejaVu Sans")});
+    const QByteArray face(wanted.face);
+    const bool serif = face == "Times New Roman";
+    const auto font = [&](const QString &family) {
+        QFont f(family);
+        f.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+        f.setPointSizeF(wanted.points);
+        f.setBold(wanted.bold);
+        f.setItalic(wanted.italic);
+        return f;
+    };
+    static QHash<QByteArray, QString> standIns;
+    auto known = standIns.constFind(face);
+    if (known == standIns.cend()) {
+        const QStringList candidates = serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}
+                                             : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                                           QStringLiteral("Arial")};
+        // Without any of them, the face itself: the font system finds the
+        // nearest it has.
+        QString family = QString::fromLatin1(face);
+        for (const QString &candidate : candidates)
+            if (QFontInfo(font(candidate)).family().compare(candidate, Qt::CaseInsensitive) == 0) {
+                family = candidate;
+                break;
+            }
+        known = standIns.insert(face, family);
+    }
+    return font(*known);
 }
 
 void setColour(QWidget *w, QPalette::ColorRole role, const std::optional<QColor> &colour)
@@ -109,7 +127,6 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(std::move(platform))
 {
-    installFontSubstitutions();
     installAccessibleFactories();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Закон Кулона"));

@@ -1,9 +1,11 @@
 // The window: one scroll step through MainForm, start-up to the first painted
 // window, and the peak memory of a process that starts the window. Each is
-// compared with its floor, the same on a bare window.
+// compared with its floor: a bare scroll bar, a bare window, and for a
+// process of its own also a bare window with one caption, which pays for the
+// font system's start.
 //
-// Run with --first-paint-child=mainform or =bare, the program instead starts
-// that window in a fresh process, waits for its first paint and prints
+// Run with --first-paint-child=mainform, =label or =bare, the program instead
+// starts that window in a fresh process, waits for its first paint and prints
 // "first_paint_us=N peak_kB=N": the benchmarks of a whole process run it so.
 #include "app/layout.h"
 #include "app/mainform.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,7 +28,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +176,19 @@ std::unique_ptr<QWidget> bareWindow()
     return window;
 }
 
+// A bare window with one caption of the layout in the font the captions use:
+// the font system's start and one font engine, the least any window showing
+// Russian text pays.
+std::unique_ptr<QWidget> oneLabelWindow()
+{
+    auto window = bareWindow();
+    const layout::Control &c = layout::control("Label2");
+    auto *label = new QLabel(c.text, window.get());
+    label->setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
+    label->setGeometry(twips::toPixelRect(c.left, c.top, c.width, c.height));
+    return window;
+}
+
 std::unique_ptr<QWidget> mainForm()
 {
     return std::make_unique<MainForm>(inertPlatform());
@@ -192,7 +212,9 @@ int runChild(int argc, char **argv, const char *which, const QElapsedTimer &sinc
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    std::unique_ptr<QWidget> window = std::strcmp(which, "mainform") == 0 ? mainForm() : bareWindow();
+    std::unique_ptr<QWidget> window = std::strcmp(which, "mainform") == 0 ? mainForm()
+                                      : std::strcmp(which, "label") == 0 ? oneLabelWindow()
+                                                                          : bareWindow();
     if (!showAndPaint(*window))
         return 1;
     const qint64 firstPaintUs = sinceMain.nsecsElapsed() / 1000;
@@ -200,33 +222,80 @@ int runChild(int argc, char **argv, const char *which, const QElapsedTimer &sinc
     return 0;
 }
 
-// Each iteration starts this program with the child flag; the iteration's
-// time is the child's own from main() to its first paint.
+// One start of a window in a process of its own.
+struct ProcessRun
+{
+    double firstPaintMs = 0; // the child's own time from main() to its first paint
+    double wholeMs = 0;      // from starting the child to its exit, seen from here
+    double peakMB = 0;
+};
+
+// The windows that start in a process of their own, each started as often as
+// the others and in turn, so that a change in the machine's load falls on
+// all of them alike.
+constexpr const char *ProcessWindows[] = {"bare", "label", "mainform"};
+constexpr int ProcessRounds = 25;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Runs the rounds once for all the benchmarks of a whole process; empty
+// after a failed start.
+const std::map<std::string, std::vector<ProcessRun>> &processRuns()
+{
+    static std::map<std::string, std::vector<ProcessRun>> runs;
+    static bool done = false;
+    if (done)
+        return runs;
+    done = true;
+    const QRegularExpression result(QStringLiteral("first_paint_us=(\\d+) peak_kB=(\\d+)"));
+    for (int round = 0; round < ProcessRounds; ++round)
+        for (size_t i = 0; i < std::size(ProcessWindows); ++i) {
+            // Each round starts with the next window, so none is always first.
+            const char *which = ProcessWindows[(i + round) % std::size(ProcessWindows)];
+            QProcess child;
+            QElapsedTimer whole;
+            whole.start();
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(ChildFlag) + QLatin1String(which)});
+            const bool finished = child.waitForFinished(30000);
+            const double wholeMs = whole.nsecsElapsed() / 1e6;
+            const auto match = result.match(QString::fromLatin1(child.readAllStandardOutput()));
+            if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+                || !match.hasMatch()) {
+                runs.clear();
+                return runs;
+            }
+            runs[which].push_back({match.captured(1).toDouble() / 1e3, wholeMs, match.captured(2).toDouble() / 1024});
+        }
+    return runs;
+}
+
+// Reports the medians of one window's starts: its first paint as the time
+// of the one iteration, the whole process and the peak memory as counters.
 void ownProcess(benchmark::State &state, const char *which)
 {
-    double processMs = 0;
-    double peakMB = 0;
-    const QRegularExpression result(QStringLiteral("first_paint_us=(\\d+) peak_kB=(\\d+)"));
-    for (auto _ : state) {
-        QProcess child;
-        QElapsedTimer whole;
-        whole.start();
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag) + QLatin1String(which)});
-        if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-            state.SkipWithError("the child process failed");
-            return;
-        }
-        processMs += whole.nsecsElapsed() / 1e6;
-        const auto match = result.match(QString::fromLatin1(child.readAllStandardOutput()));
-        if (!match.hasMatch()) {
-            state.SkipWithError("the child process printed no result");
-            return;
-        }
-        state.SetIterationTime(match.captured(1).toDouble() / 1e6);
-        peakMB = std::max(peakMB, match.captured(2).toDouble() / 1024);
+    const auto &runs = processRuns();
+    const auto found = runs.find(which);
+    if (found == runs.end()) {
+        state.SkipWithError("a child process failed");
+        return;
     }
-    state.counters["process_ms"] = benchmark::Counter(processMs, benchmark::Counter::kAvgIterations);
-    state.counters["peak_MB"] = peakMB;
+    std::vector<double> firstPaint, wholeProcess, peak;
+    for (const ProcessRun &run : found->second) {
+        firstPaint.push_back(run.firstPaintMs);
+        wholeProcess.push_back(run.wholeMs);
+        peak.push_back(run.peakMB);
+    }
+    for (auto _ : state)
+        state.SetIterationTime(median(firstPaint) / 1e3);
+    state.counters["process_ms"] = median(wholeProcess);
+    state.counters["peak_MB"] = median(peak);
+    state.counters["starts"] = static_cast<double>(firstPaint.size());
 }
 
 void registerBenchmarks()
@@ -253,20 +322,26 @@ void registerBenchmarks()
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 
-    // A fixed count: each iteration is a whole process.
-    const char *processFloor = "own_process_floor/bare_QWidget";
-    benchmark::RegisterBenchmark(processFloor, ownProcess, "bare")
-        ->UseManualTime()
-        ->Iterations(10)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("own_process/MainForm",
-                                 [processFloor](benchmark::State &state) {
-                                     state.SetLabel(bench::floorLabel(processFloor));
-                                     ownProcess(state, "mainform");
-                                 })
-        ->UseManualTime()
-        ->Iterations(10)
-        ->Unit(benchmark::kMillisecond);
+    // Each of these reports medians over the same alternating starts, taken
+    // once; the program is compared with the one-label window and, as
+    // before, with the bare window.
+    const char *bareProcess = "own_process_floor/bare_QWidget";
+    const char *labelProcess = "own_process_floor/one_label";
+    const auto registerProcess = [](const char *name, const char *which, const char *floor) {
+        benchmark::RegisterBenchmark(name,
+                                     [which, floor](benchmark::State &state) {
+                                         if (floor)
+                                             state.SetLabel(bench::floorLabel(floor));
+                                         ownProcess(state, which);
+                                     })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    };
+    registerProcess(bareProcess, "bare", nullptr);
+    registerProcess(labelProcess, "label", nullptr);
+    registerProcess("own_process/MainForm", "mainform", labelProcess);
+    registerProcess("own_process/MainForm/against_bare_QWidget", "mainform", bareProcess);
 }
 
 } // namespace
