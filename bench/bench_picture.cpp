@@ -1,5 +1,5 @@
 // The picture: building each view's list of primitives, and painting a list
-// into an image at scale 1 and 2. Each is compared with its floor, the same
+// into an image at scale 1, 2 and 3. Each is compared with its floor, the same
 // work with nothing in it.
 #include "app/layout.h"
 #include "bench/qtbench.h"
@@ -138,7 +138,7 @@ void registerBenchmarks()
             });
         }
 
-    for (const qreal dpr : {1.0, 2.0}) {
+    for (const qreal dpr : {1.0, 2.0, 3.0}) {
         const std::string suffix = "/dpr:" + std::to_string(static_cast<int>(dpr));
         const std::string floorName = "paint_floor/blank_image" + suffix;
         benchmark::RegisterBenchmark(floorName.c_str(), paintBlank, dpr);

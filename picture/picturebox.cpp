@@ -4,7 +4,11 @@
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +46,15 @@ QColor toQColor(picture::Colour c)
     return QColor(picture::red(c), picture::green(c), picture::blue(c));
 }
 
+// Points, lines and circles are drawn 2 pixels wide.
+const qreal PenWidthTwips = twips::fromPixels(2.0);
+
+bool samePrimitive(const picture::Primitive &a, const picture::Primitive &b)
+{
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.radius == b.radius
+           && a.colour == b.colour;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)
@@ -52,7 +65,8 @@ PictureBox::PictureBox(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Background);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // paintEvent covers every pixel: the border, then the background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pictureAccessible);
         return true;
@@ -62,14 +76,15 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setPrimitives(picture::Primitives primitives)
 {
-    m_primitives = std::move(primitives);
-    update();
+    std::swap(m_primitives, primitives);
+    updateChanged(primitives, m_primitives);
 }
 
 void PictureBox::clear()
 {
-    m_primitives.clear();
-    update();
+    picture::Primitives before;
+    std::swap(m_primitives, before);
+    updateChanged(before, m_primitives);
 }
 
 QSizeF PictureBox::innerSizeTwips() const
@@ -88,26 +103,119 @@ bool PictureBox::event(QEvent *event)
     return QFrame::event(event);
 }
 
+QTransform PictureBox::twipsToWidget() const
+{
+    // The painter adds the screen's device pixel ratio, so the drawing is
+    // made at full resolution.
+    const QPoint origin = contentsRect().topLeft();
+    return QTransform::fromTranslate(origin.x(), origin.y()).scale(1.0 / twips::PerPixel, 1.0 / twips::PerPixel);
+}
+
+QRect PictureBox::paintedBounds(const picture::Primitive &p, const QTransform &toWidget) const
+{
+    QRectF shape;
+    switch (p.kind) {
+    case picture::Primitive::Kind::Point:
+        shape = QRectF(p.x1, p.y1, 0, 0);
+        break;
+    case picture::Primitive::Kind::Circle:
+        shape = QRectF(p.x1 - p.radius, p.y1 - p.radius, 2 * p.radius, 2 * p.radius);
+        break;
+    case picture::Primitive::Kind::Line:
+        shape = QRectF(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2)).normalized();
+        break;
+    }
+    // Half the pen on every side, and as much again for the pixels that the
+    // pen's round ends and the rounding to whole device pixels may touch.
+    const qreal margin = PenWidthTwips;
+    return toWidget.mapRect(shape.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
+}
+
+void PictureBox::updateChanged(const picture::Primitives &before, const picture::Primitives &after)
+{
+    // A pixel can look different only where a primitive that differs, in
+    // its old form or its new one, paints: everywhere else the same
+    // primitives paint it in the same order.
+    const QTransform toWidget = twipsToWidget();
+    QRegion changed;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const bool inBoth = i < before.size() && i < after.size();
+        if (inBoth && samePrimitive(before[i], after[i]))
+            continue;
+        if (i < before.size())
+            changed += paintedBounds(before[i], toWidget);
+        if (i < after.size())
+            changed += paintedBounds(after[i], toWidget);
+    }
+    changed &= contentsRect();
+    // What an opaque child covers, such as the information panel, needs no
+    // new picture behind it, and the child no repaint.
+    for (QObject *object : children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && child->isVisible() && !child->isWindow()
+            && (child->testAttribute(Qt::WA_OpaquePaintEvent)
+                || (child->autoFillBackground() && child->palette().brush(child->backgroundRole()).isOpaque())))
+            changed -= child->geometry();
+    }
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void PictureBox::paintBorder(QPainter &painter)
+{
+    const QRect all = rect();
+    const QRect inner = contentsRect();
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate && frameWidth() == 2) {
+        // One device pixel to the pixel: the sunken border is two rings of
+        // one-pixel runs, dark and shadow along the top and left, light and
+        // midlight along the bottom and right, as Qt draws it, only filled
+        // at once instead of pixel by pixel.
+        const QPalette &pal = palette();
+        const int x = all.left(), y = all.top(), w = all.width(), h = all.height();
+        const auto fill = [&painter](int left, int top, int width, int height, const QColor &colour) {
+            painter.fillRect(QRect(left, top, width, height), colour);
+        };
+        fill(x, y, w - 1, 1, pal.color(QPalette::Dark));
+        fill(x, y, 1, h - 1, pal.color(QPalette::Dark));
+        fill(x, y + h - 1, w, 1, pal.color(QPalette::Light));
+        fill(x + w - 1, y, 1, h, pal.color(QPalette::Light));
+        fill(x + 1, y + 1, w - 3, 1, pal.color(QPalette::Shadow));
+        fill(x + 1, y + 1, 1, h - 3, pal.color(QPalette::Shadow));
+        fill(x + 1, y + h - 2, w - 2, 1, pal.color(QPalette::Midlight));
+        fill(x + w - 2, y + 1, 1, h - 2, pal.color(QPalette::Midlight));
+        return;
+    }
+    // At other scales Qt's drawing of the border leaves gaps between its
+    // lines, where the background shows.
+    for (const QRect &band : QRegion(all).subtracted(inner))
+        painter.fillRect(band, Background);
+    drawFrame(&painter);
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect inner = contentsRect();
+    if (!inner.contains(event->rect()))
+        paintBorder(painter);
     painter.setClipRect(inner);
-    // Filled here as well, so that a palette set from outside cannot change it.
     painter.fillRect(inner, Background);
 
-    // One mapping from twips to device-independent pixels; the painter adds the
-    // screen's device pixel ratio, so the drawing is made at full resolution.
-    painter.translate(inner.topLeft());
-    painter.scale(1.0 / twips::PerPixel, 1.0 / twips::PerPixel);
+    // One mapping from twips to device-independent pixels.
+    const QTransform toWidget = twipsToWidget();
+    painter.setTransform(toWidget);
 
     QPen pen;
-    pen.setWidthF(twips::fromPixels(2.0));
+    pen.setWidthF(PenWidthTwips);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setBrush(Qt::NoBrush);
+    // Only what reaches the area to paint is drawn; the rest would be cut
+    // away pixel by pixel.
+    const QRegion &area = event->region();
     for (const auto &p : m_primitives) {
+        if (!area.intersects(paintedBounds(p, toWidget)))
+            continue;
         pen.setColor(toQColor(p.colour));
         painter.setPen(pen);
         switch (p.kind) {

@@ -3,6 +3,8 @@
 #include "picture/scene.h"
 
 #include <QFrame>
+#include <QRect>
+#include <QTransform>
 
 // The picture: a sunken frame whose inner area shows the last drawing, and
 // that holds the floating text boxes. It keeps the drawing and paints it back
@@ -11,6 +13,9 @@
 // device-independent pixel, drawn at the screen's full resolution), pens
 // 2 pixels wide, circles as outlines, no smoothing, everything clipped to the
 // inner area, on the background RGB(192, 255, 255) whatever the palette.
+// A new drawing repaints only where it differs from the last one: the pixels
+// of the primitives that changed, before and after, less the children that
+// cover them.
 // Screen readers see an image named by its tooltip, or by its accessibleName
 // while it has no tooltip; a different tooltip is told as a change of name.
 class PictureBox : public QFrame
@@ -40,6 +45,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // Twips of the inner area to the widget's device-independent pixels.
+    QTransform twipsToWidget() const;
+    // The widget pixels a primitive may paint, pen included.
+    QRect paintedBounds(const picture::Primitive &p, const QTransform &toWidget) const;
+    void updateChanged(const picture::Primitives &before, const picture::Primitives &after);
+    void paintBorder(QPainter &painter);
+
     picture::Primitives m_primitives;
     bool m_releaseEndsDoubleClick = false;
     QString m_toldToolTip; // the tooltip screen readers were last told of
