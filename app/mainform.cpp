@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +43,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         // One device-independent pixel wide, along the middle of the pixel
         // row or column that holds the twips position, so that on a screen
@@ -54,9 +55,13 @@ protected:
             painter.setPen(QPen(d.colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             if (d.shape == layout::Decoration::Shape::Rectangle) {
                 const QRect r = twips::toPixelRect(d.x1, d.y1, d.x2, d.y2);
-                painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+                if (event->rect().intersects(r))
+                    painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
             } else {
-                painter.drawLine(QPointF(px(d.x1), px(d.y1)), QPointF(px(d.x2), px(d.y2)));
+                const QLineF line(px(d.x1), px(d.y1), px(d.x2), px(d.y2));
+                // Only the lines that reach the area to paint are drawn.
+                if (event->rect().intersects(QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1).toAlignedRect()))
+                    painter.drawLine(line);
             }
         }
     }
@@ -112,6 +117,14 @@ void setColour(QWidget *w, QPalette::ColorRole role, const std::optional<QColor>
 Qt::Alignment alignment(layout::Align a)
 {
     return (a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// Writes a text box only when its text changes, so that the others are not
+// painted again.
+void writeText(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
 }
 
 // What the program reads as a scroll bar's value; while its thumb is being
@@ -425,9 +438,9 @@ void MainForm::recalculate()
 
 void MainForm::writeReadouts()
 {
-    Text3->setText(model::forceReadout(m_charges.force()));
-    Text1->setText(model::chargeReadout(valueOf(HScroll1)));
-    Text2->setText(model::chargeReadout(valueOf(HScroll2)));
+    writeText(Text3, model::forceReadout(m_charges.force()));
+    writeText(Text1, model::chargeReadout(valueOf(HScroll1)));
+    writeText(Text2, model::chargeReadout(valueOf(HScroll2)));
 }
 
 void MainForm::dispatchView()
@@ -465,7 +478,7 @@ void MainForm::HScroll2_Scroll()
 void MainForm::HScroll3_Change()
 {
     const int r = valueOf(HScroll3);
-    Text5->setText(model::distanceReadout(r));
+    writeText(Text5, model::distanceReadout(r));
     recalculate();
     writeReadouts();
     dispatchView();
@@ -529,18 +542,19 @@ void MainForm::DrawFieldStrength()
 
 void MainForm::applyView(const picture::View &view)
 {
-    Text3->setText(view.text3);
-    Text4->setText(view.text4);
-    Text6->setText(view.text6);
+    writeText(Text3, view.text3);
+    writeText(Text4, view.text4);
+    writeText(Text6, view.text6);
     Picture1->setPrimitives(view.primitives);
     moveInPicture(Text10, view.text10Left);
     moveInPicture(Text11, view.text11Left);
-    Text7->setText(view.text7);
-    Text8->setText(view.text8);
-    Text10->setText(view.text10);
-    Text11->setText(view.text11);
+    writeText(Text7, view.text7);
+    writeText(Text8, view.text8);
+    writeText(Text10, view.text10);
+    writeText(Text11, view.text11);
     for (QLineEdit *label : {Text7, Text8, Text10, Text11})
-        label->setAccessibleName(label->text());
+        if (label->accessibleName() != label->text())
+            label->setAccessibleName(label->text());
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
 }
 

@@ -125,8 +125,8 @@ void scrollStepFloor(benchmark::State &state)
     state.counters["repaints"] = benchmark::Counter(barPaints.paints, benchmark::Counter::kAvgIterations);
 }
 
-// A step of HScroll1: its handler recalculates, redraws the view and writes the
-// readouts; the event loop then repaints the picture and the readouts.
+// A step of HScroll1 with q2 = 5: its handler recalculates, redraws the view
+// and writes the readouts; the event loop then repaints what changed.
 void scrollStep(benchmark::State &state, bool fieldView)
 {
     MainForm form(inertPlatform());
@@ -134,8 +134,10 @@ void scrollStep(benchmark::State &state, bool fieldView)
         state.SkipWithError("the window was never painted");
         return;
     }
-    if (fieldView)
-        form.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+    // With neither option chosen the scroll bars draw the field view.
+    form.findChild<QRadioButton *>(fieldView ? QStringLiteral("Option2") : QStringLiteral("Option1"))->click();
+    // A second charge, so that every step of the first changes the vectors.
+    form.findChild<QScrollBar *>(QStringLiteral("HScroll2"))->setValue(5);
     auto *bar = form.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
     auto *picture = form.findChild<PictureBox *>(QStringLiteral("Picture1"));
     QCoreApplication::processEvents();

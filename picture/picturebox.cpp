@@ -49,10 +49,31 @@ QColor toQColor(picture::Colour c)
 // Points, lines and circles are drawn 2 pixels wide.
 const qreal PenWidthTwips = twips::fromPixels(2.0);
 
+bool sameShape(const picture::Primitive &a, const picture::Primitive &b)
+{
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.radius == b.radius;
+}
+
 bool samePrimitive(const picture::Primitive &a, const picture::Primitive &b)
 {
-    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.radius == b.radius
-           && a.colour == b.colour;
+    return sameShape(a, b) && a.colour == b.colour;
+}
+
+// The primitives that show, in drawing order: a primitive drawn again later
+// in the same place and shape has every one of its pixels painted over, in
+// whatever colour, so only the last of them is painted. The views draw each
+// charge's circle and centre point several times.
+std::vector<size_t> shownPrimitives(const picture::Primitives &primitives)
+{
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < primitives.size(); ++i) {
+        bool paintedOver = false;
+        for (size_t j = i + 1; j < primitives.size() && !paintedOver; ++j)
+            paintedOver = sameShape(primitives[i], primitives[j]);
+        if (!paintedOver)
+            shown.push_back(i);
+    }
+    return shown;
 }
 
 } // namespace
@@ -77,6 +98,7 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setPrimitives(picture::Primitives primitives)
 {
     std::swap(m_primitives, primitives);
+    m_shown = shownPrimitives(m_primitives);
     updateChanged(primitives, m_primitives);
 }
 
@@ -84,6 +106,7 @@ void PictureBox::clear()
 {
     picture::Primitives before;
     std::swap(m_primitives, before);
+    m_shown.clear();
     updateChanged(before, m_primitives);
 }
 
@@ -213,7 +236,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // Only what reaches the area to paint is drawn; the rest would be cut
     // away pixel by pixel.
     const QRegion &area = event->region();
-    for (const auto &p : m_primitives) {
+    for (const size_t i : m_shown) {
+        const picture::Primitive &p = m_primitives[i];
         if (!area.intersects(paintedBounds(p, toWidget)))
             continue;
         pen.setColor(toQColor(p.colour));

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include <vector>
+
 // The picture: a sunken frame whose inner area shows the last drawing, and
 // that holds the floating text boxes. It keeps the drawing and paints it back
 // whenever the window system asks, so an uncovered part never stays blank.
@@ -53,6 +55,7 @@ private:
     void paintBorder(QPainter &painter);
 
     picture::Primitives m_primitives;
+    std::vector<size_t> m_shown; // indices of the primitives that show, in drawing order
     bool m_releaseEndsDoubleClick = false;
     QString m_toldToolTip; // the tooltip screen readers were last told of
 };
