@@ -119,14 +119,6 @@ Qt::Alignment alignment(layout::Align a)
     return (a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-// Writes a text box only when its text changes, so that the others are not
-// painted again.
-void writeText(QLineEdit *box, const QString &text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-
 // What the program reads as a scroll bar's value; while its thumb is being
 // dragged that is the thumb's position.
 int valueOf(const QScrollBar *bar)
@@ -176,6 +168,9 @@ void MainForm::buildControls()
             edit->setCursorPosition(0);
             setColour(edit, QPalette::Text, c.foreground);
             setColour(edit, QPalette::Base, c.background);
+            // A borderless box paints its whole rectangle; saying so spares
+            // repainting what lies under it.
+            edit->setAutoFillBackground(!c.border);
             w = edit;
             break;
         }
@@ -453,9 +448,11 @@ void MainForm::dispatchView()
 
 void MainForm::HScroll1_Change()
 {
+    holdTexts();
     recalculate();
     dispatchView();
     writeReadouts();
+    releaseTexts();
 }
 
 void MainForm::HScroll1_Scroll()
@@ -465,9 +462,11 @@ void MainForm::HScroll1_Scroll()
 
 void MainForm::HScroll2_Change()
 {
+    holdTexts();
     recalculate();
     dispatchView();
     writeReadouts();
+    releaseTexts();
 }
 
 void MainForm::HScroll2_Scroll()
@@ -477,6 +476,7 @@ void MainForm::HScroll2_Scroll()
 
 void MainForm::HScroll3_Change()
 {
+    holdTexts();
     const int r = valueOf(HScroll3);
     writeText(Text5, model::distanceReadout(r));
     recalculate();
@@ -485,6 +485,7 @@ void MainForm::HScroll3_Change()
     const auto lefts = model::chargeLabelLefts(static_cast<float>(Picture1->innerSizeTwips().width()), r);
     moveInPicture(Text7, lefts.text7);
     moveInPicture(Text8, lefts.text8);
+    releaseTexts();
 }
 
 void MainForm::Option1_Click()
@@ -552,10 +553,41 @@ void MainForm::applyView(const picture::View &view)
     writeText(Text8, view.text8);
     writeText(Text10, view.text10);
     writeText(Text11, view.text11);
-    for (QLineEdit *label : {Text7, Text8, Text10, Text11})
-        if (label->accessibleName() != label->text())
-            label->setAccessibleName(label->text());
+    for (const auto &[label, text] : {std::pair{Text7, view.text7}, std::pair{Text8, view.text8},
+                                      std::pair{Text10, view.text10}, std::pair{Text11, view.text11}})
+        if (label->accessibleName() != text)
+            label->setAccessibleName(text);
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
+}
+
+// A text box is written only when its text changes, so that the others are
+// not painted again; while a scroll handler runs, only its last text counts
+// (the field view empties the force readout, which the readouts then write).
+void MainForm::writeText(QLineEdit *box, const QString &text)
+{
+    if (m_holdingTexts) {
+        for (auto &held : m_heldTexts)
+            if (held.first == box) {
+                held.second = text;
+                return;
+            }
+        m_heldTexts.emplace_back(box, text);
+    } else if (box->text() != text) {
+        box->setText(text);
+    }
+}
+
+void MainForm::holdTexts()
+{
+    m_holdingTexts = true;
+}
+
+void MainForm::releaseTexts()
+{
+    m_holdingTexts = false;
+    for (const auto &[box, text] : m_heldTexts)
+        writeText(box, text);
+    m_heldTexts.clear();
 }
 
 void MainForm::moveInPicture(QWidget *box, float leftTwips)

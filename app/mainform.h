@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -91,6 +93,9 @@ private:
     void dispatchView();
     void applyView(const picture::View &view);
     picture::ViewInput viewInput() const;
+    void writeText(QLineEdit *box, const QString &text);
+    void holdTexts();
+    void releaseTexts();
     void moveInPicture(QWidget *box, float leftTwips);
     void setPanelText(const QString &text);
     void showReference(const QString &text);
@@ -123,4 +128,6 @@ private:
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
            *Label6 = nullptr, *Label7 = nullptr;
     QWidget *m_decorations = nullptr;
+    bool m_holdingTexts = false;
+    std::vector<std::pair<QLineEdit *, QString>> m_heldTexts;
 };

@@ -156,19 +156,33 @@ QRect PictureBox::paintedBounds(const picture::Primitive &p, const QTransform &t
 
 void PictureBox::updateChanged(const picture::Primitives &before, const picture::Primitives &after)
 {
-    // A pixel can look different only where a primitive that differs, in
-    // its old form or its new one, paints: everywhere else the same
-    // primitives paint it in the same order.
+    // The primitives the two drawings have in common, in the same order (the
+    // longest such sequence), paint the same pixels in both. A pixel can
+    // look different only where one of the others paints, in the old drawing
+    // or the new one: everywhere else the same primitives paint it in the
+    // same order.
+    const size_t n = before.size();
+    const size_t m = after.size();
+    // common[i][j]: the longest common sequence of before[i..] and after[j..].
+    std::vector<std::vector<unsigned short>> common(n + 1, std::vector<unsigned short>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            common[i][j] = samePrimitive(before[i], after[j])
+                               ? common[i + 1][j + 1] + 1
+                               : std::max(common[i + 1][j], common[i][j + 1]);
     const QTransform toWidget = twipsToWidget();
     QRegion changed;
-    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        const bool inBoth = i < before.size() && i < after.size();
-        if (inBoth && samePrimitive(before[i], after[i]))
-            continue;
-        if (i < before.size())
-            changed += paintedBounds(before[i], toWidget);
-        if (i < after.size())
-            changed += paintedBounds(after[i], toWidget);
+    size_t i = 0;
+    size_t j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && samePrimitive(before[i], after[j])) {
+            ++i;
+            ++j;
+        } else if (j == m || (i < n && common[i + 1][j] >= common[i][j + 1])) {
+            changed += paintedBounds(before[i++], toWidget);
+        } else {
+            changed += paintedBounds(after[j++], toWidget);
+        }
     }
     changed &= contentsRect();
     // What an opaque child covers, such as the information panel, needs no
