@@ -168,9 +168,6 @@ void MainForm::buildControls()
             edit->setCursorPosition(0);
             setColour(edit, QPalette::Text, c.foreground);
             setColour(edit, QPalette::Base, c.background);
-            // A borderless box paints its whole rectangle; saying so spares
-            // repainting what lies under it.
-            edit->setAutoFillBackground(!c.border);
             w = edit;
             break;
         }
@@ -190,6 +187,9 @@ void MainForm::buildControls()
             panel->document()->setDefaultTextOption(option);
             setColour(panel->viewport(), QPalette::Base, c.background);
             setColour(panel, QPalette::Base, c.background);
+            // Its frame, text area and scroll bar cover its rectangle: the
+            // picture need not be painted under it.
+            panel->setAttribute(Qt::WA_OpaquePaintEvent);
             w = panel;
             break;
         }

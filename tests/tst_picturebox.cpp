@@ -27,6 +27,7 @@ private slots:
     void paintsTheForceView();
     void clipsToTheInnerArea_data();
     void clipsToTheInnerArea();
+    void repaintsOnlyAroundWhatChanged();
 };
 
 void tst_PictureBox::paintsTheForceView_data()
@@ -124,6 +125,74 @@ void tst_PictureBox::clipsToTheInnerArea()
     QCOMPARE(image.pixelColor(devicePixel(11234, 300, dpr)), green);
     QVERIFY(image.pixelColor(devicePixel(-1, 300, dpr)) != green);
     QVERIFY(image.pixelColor(devicePixel(11235, 300, dpr)) != green);
+}
+
+namespace {
+
+// The region of the paint events a widget receives.
+class PaintRegions : public QObject
+{
+public:
+    explicit PaintRegions(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+    }
+    QRegion painted;
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++events;
+        }
+        return false;
+    }
+};
+
+picture::Primitive line(float x1, float y1, float x2, float y2, picture::Colour colour)
+{
+    picture::Primitive p;
+    p.kind = picture::Primitive::Kind::Line;
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.colour = colour;
+    return p;
+}
+
+} // namespace
+
+// A new drawing repaints the pixels its changed primitives cover, before and
+// after, and nothing else; the same drawing again repaints nothing.
+void tst_PictureBox::repaintsOnlyAroundWhatChanged()
+{
+    PictureBox box;
+    box.resize(753, 301);
+    const picture::Colour red = picture::rgb(255, 0, 0);
+    const picture::Colour blue = picture::rgb(0, 0, 255);
+    const picture::Primitive still = line(1500, 3000, 3000, 3000, blue);
+    box.setPrimitives({still, line(6000, 1500, 6000, 3000, red)});
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    PaintRegions regions(&box);
+
+    box.setPrimitives({still, line(6000, 1500, 6000, 3000, red)});
+    QCoreApplication::processEvents();
+    QCOMPARE(regions.events, 0);
+
+    // The red line moves 1500 twips (100 px) to the right.
+    box.setPrimitives({still, line(7500, 1500, 7500, 3000, red)});
+    QTRY_VERIFY(regions.events > 0);
+    const QPoint inner = box.contentsRect().topLeft();
+    const auto at = [&](int xTwips, int yTwips) { return inner + QPoint(xTwips / 15, yTwips / 15); };
+    QVERIFY(regions.painted.contains(at(6000, 2250)));
+    QVERIFY(regions.painted.contains(at(7500, 2250)));
+    QVERIFY(!regions.painted.contains(at(6750, 2250))); // between the old and the new place
+    QVERIFY(!regions.painted.contains(at(2250, 3000))); // the line that stayed
+    QVERIFY(regions.painted.boundingRect().width() <= 100 + 2 * 4);
 }
 
 QTEST_MAIN(tst_PictureBox)

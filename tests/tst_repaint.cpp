@@ -217,8 +217,10 @@ void tst_Repaint::aStepRepaintsOnlyWhatChanged_data()
 }
 
 // The information panel lies over the picture and nothing in it changes on a
-// step: it and its parts get no paint event. A text box is painted again when
-// its text changed, and otherwise only if it moved.
+// step: it and its parts get no paint event. A readout is painted again when
+// its text changed and only then; so is the fixed hint in the picture, never.
+// (The floating labels move with the drawing, and are painted as the drawing
+// under them changes.)
 void tst_Repaint::aStepRepaintsOnlyWhatChanged()
 {
     QFETCH(QString, view);
@@ -230,8 +232,7 @@ void tst_Repaint::aStepRepaintsOnlyWhatChanged()
 
     auto *panel = form.findChild<QTextEdit *>(QStringLiteral("Text12"));
     std::vector<QLineEdit *> boxes;
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-                             "Text10", "Text11"})
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text9"})
         boxes.push_back(form.findChild<QLineEdit *>(QString::fromLatin1(name)));
     PaintCounter counter;
     counter.watch(panel);
@@ -239,9 +240,9 @@ void tst_Repaint::aStepRepaintsOnlyWhatChanged()
         counter.watch(box);
 
     for (const Step &step : walk()) {
-        std::map<QLineEdit *, std::pair<QString, QRect>> before;
+        std::map<QLineEdit *, QString> before;
         for (QLineEdit *box : boxes)
-            before[box] = {box->text(), box->geometry()};
+            before[box] = box->text();
         counter.paints.clear();
         act(form, step);
         settle();
@@ -251,16 +252,13 @@ void tst_Repaint::aStepRepaintsOnlyWhatChanged()
                      qPrintable(describe(step) + QStringLiteral(": the panel was painted")));
         }
         for (QLineEdit *box : boxes) {
-            const bool newText = box->text() != before[box].first;
-            const bool moved = box->geometry() != before[box].second;
+            const bool newText = box->text() != before[box];
             const int paints = counter.paints.count(box) ? counter.paints[box] : 0;
-            // A box that only moved may have its pixels copied.
-            if (newText || !moved)
-                QVERIFY2(newText ? paints > 0 : paints == 0,
-                         qPrintable(QStringLiteral("%1: %2 painted %3 times, its text %4")
-                                        .arg(describe(step), box->objectName())
-                                        .arg(paints)
-                                        .arg(newText ? QStringLiteral("new") : QStringLiteral("the same"))));
+            QVERIFY2(newText ? paints > 0 : paints == 0,
+                     qPrintable(QStringLiteral("%1: %2 painted %3 times, its text %4")
+                                    .arg(describe(step), box->objectName())
+                                    .arg(paints)
+                                    .arg(newText ? QStringLiteral("new") : QStringLiteral("the same"))));
         }
     }
 }
