@@ -2,8 +2,11 @@
 
 #include "app/accessibility.h"
 #include "app/clicks.h"
+#include "app/closerequests.h"
+#include "app/heldkeys.h"
 #include "app/icon.h"
 #include "app/layout.h"
+#include "app/promptguard.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/picturebox.h"
@@ -111,6 +114,7 @@ MainForm::MainForm(Platform platform, QWidget *parent)
 {
     installFontSubstitutions();
     installAccessibleFactories();
+    installHeldKeys();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Закон Кулона"));
     setWindowIcon(programIcon());
@@ -122,6 +126,8 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     nameControls();
     setUpKeyboard();
     wireHandlers();
+    // The window system's close ends the program, also while the prompt is open.
+    new CloseRequests(this, [this] { m_platform.endProgram(); });
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
 }
@@ -314,8 +320,16 @@ void MainForm::setUpKeyboard()
 
 void MainForm::wireHandlers()
 {
-    auto onClick = [this](QWidget *w, void (MainForm::*handler)()) {
-        connect(new ClickWatcher(w), &ClickWatcher::clicked, this, handler);
+    // No handler runs while the window waits in its answer prompt, whatever
+    // reached a control in the meantime.
+    auto guarded = [this](void (MainForm::*handler)()) {
+        return [this, handler] {
+            if (!PromptGuard::blocks(this))
+                (this->*handler)();
+        };
+    };
+    auto onClick = [this, guarded](QWidget *w, void (MainForm::*handler)()) {
+        connect(new ClickWatcher(w), &ClickWatcher::clicked, this, guarded(handler));
     };
     onClick(Text1, &MainForm::Text1_Click);
     onClick(Text2, &MainForm::Text2_Click);
@@ -328,23 +342,23 @@ void MainForm::wireHandlers()
                        static_cast<QWidget *>(Text9), static_cast<QWidget *>(Text10),
                        static_cast<QWidget *>(Text11)})
         new ClickWatcher(w);
-    connect(Text12, &QTextEdit::textChanged, this, &MainForm::Text12_Change);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &MainForm::HScroll1_Change);
-    connect(HScroll1, &QScrollBar::sliderMoved, this, &MainForm::HScroll1_Scroll);
-    connect(HScroll2, &QScrollBar::valueChanged, this, &MainForm::HScroll2_Change);
-    connect(HScroll2, &QScrollBar::sliderMoved, this, &MainForm::HScroll2_Scroll);
-    connect(HScroll3, &QScrollBar::valueChanged, this, &MainForm::HScroll3_Change);
-    connect(Picture1, &PictureBox::clicked, this, &MainForm::Picture1_Click);
-    connect(Picture1, &PictureBox::doubleClicked, this, &MainForm::Picture1_DblClick);
-    connect(Option1, &QRadioButton::clicked, this, &MainForm::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &MainForm::Option2_Click);
-    connect(Check1, &QCheckBox::clicked, this, &MainForm::Check1_Click);
-    connect(Check2, &QCheckBox::clicked, this, &MainForm::Check2_Click);
-    connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &MainForm::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &MainForm::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &MainForm::Command5_Click);
+    connect(Text12, &QTextEdit::textChanged, this, guarded(&MainForm::Text12_Change));
+    connect(HScroll1, &QScrollBar::valueChanged, this, guarded(&MainForm::HScroll1_Change));
+    connect(HScroll1, &QScrollBar::sliderMoved, this, guarded(&MainForm::HScroll1_Scroll));
+    connect(HScroll2, &QScrollBar::valueChanged, this, guarded(&MainForm::HScroll2_Change));
+    connect(HScroll2, &QScrollBar::sliderMoved, this, guarded(&MainForm::HScroll2_Scroll));
+    connect(HScroll3, &QScrollBar::valueChanged, this, guarded(&MainForm::HScroll3_Change));
+    connect(Picture1, &PictureBox::clicked, this, guarded(&MainForm::Picture1_Click));
+    connect(Picture1, &PictureBox::doubleClicked, this, guarded(&MainForm::Picture1_DblClick));
+    connect(Option1, &QRadioButton::clicked, this, guarded(&MainForm::Option1_Click));
+    connect(Option2, &QRadioButton::clicked, this, guarded(&MainForm::Option2_Click));
+    connect(Check1, &QCheckBox::clicked, this, guarded(&MainForm::Check1_Click));
+    connect(Check2, &QCheckBox::clicked, this, guarded(&MainForm::Check2_Click));
+    connect(Command1, &QPushButton::clicked, this, guarded(&MainForm::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, guarded(&MainForm::Command2_Click));
+    connect(Command3, &QPushButton::clicked, this, guarded(&MainForm::Command3_Click));
+    connect(Command4, &QPushButton::clicked, this, guarded(&MainForm::Command4_Click));
+    connect(Command5, &QPushButton::clicked, this, guarded(&MainForm::Command5_Click));
     onClick(Label1, &MainForm::Label1_Click);
     onClick(Label2, &MainForm::Label2_Click);
     onClick(Label3, &MainForm::Label3_Click);
@@ -361,7 +375,7 @@ void MainForm::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     // Only the background itself ends the program, never a control in front
     // of it; the painted lines and frames let the mouse through to it.
-    if (!childAt(event->position().toPoint()))
+    if (!childAt(event->position().toPoint()) && !PromptGuard::blocks(this))
         Form_DblClick();
 }
 
@@ -624,7 +638,10 @@ quiz::TestUi MainForm::testUi()
 {
     quiz::TestUi ui;
     ui.showInPanel = [this](const QString &text) { setPanelText(text); };
-    ui.prompt = [this](const QString &prompt) { return m_platform.askText(this, prompt); };
+    ui.prompt = [this](const QString &prompt) {
+        const PromptGuard waiting(this);
+        return m_platform.askText(this, prompt);
+    };
     return ui;
 }
 

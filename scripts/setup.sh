@@ -7,6 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${COULOMB_BUILD_DIR:-$root/build}
 
 packages=(qt6-base-dev cmake g++ make libbenchmark-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n xvfb xauth desktop-file-utils dpkg-dev file xdotool python3
+          # the window hears a window manager's close itself (libxcb); the real-window test closes it under openbox too
+          libxcb1-dev openbox
           # the accessibility tests: Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python bindings
           qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 missing=()
