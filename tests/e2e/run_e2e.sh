@@ -5,9 +5,14 @@
 #   "Выход" ends the process with exit code 0;
 #   a double click on the window background ends it;
 #   the window manager's close ends it;
-#   a double click on a caption or a readout does not.
+#   a double click on a caption or a readout does not;
+#   the close with the answer prompt open ends it too, every time, without a
+#   window manager and under openbox;
+#   the X server going away with the prompt open ends it with a message, a
+#   non-zero exit code and, in the sanitizer build, no report.
 # There is no window manager under a bare Xvfb, so xwindow.py sends the
-# WM_DELETE_WINDOW message that a window manager's close button sends.
+# WM_DELETE_WINDOW message that a window manager's close button sends; under
+# openbox it asks the window manager to close the window, as a task bar does.
 #
 # Usage: run_e2e.sh <path to zakon-kulona>
 # Exits 77 (ctest's SKIP_RETURN_CODE) when Xvfb or a tool it needs is missing.
@@ -21,6 +26,10 @@ title='Закон Кулона'
 # when the case is over, so none is left behind.
 wait_seconds=${COULOMB_E2E_WAIT_SECONDS:-10}
 tool_seconds=$((wait_seconds + 5))
+# How often each close with the prompt open is tried, so that a race shows.
+repeats=${COULOMB_E2E_REPEATS:-10}
+# The close must end the program at once: within this many seconds.
+close_seconds=2
 
 # Client pixels at 96 dpi.
 client_width=754
@@ -29,6 +38,9 @@ exit_button=(688 160)   # "Выход", Command4
 background=(492 180)    # no control there
 caption=(84 24)         # "Заряд1=q1"
 readout=(84 62)         # Text1
+test_box=(600 20)       # "Тест сила Кулона", Check1
+next_button=(560 100)   # "Следующий вопрос", Command1
+answer_button=(560 132) # "Ввод ответа", Command2
 
 skip() { echo "SKIP: $*"; exit 77; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
@@ -39,8 +51,10 @@ command -v python3 >/dev/null || skip "python3 is not installed (scripts/setup.s
 tmp=$(mktemp -d)
 xvfb_pid=
 app_pid=
+wm_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$tmp"
 }
@@ -111,14 +125,16 @@ stop() {
     app_pid=
 }
 
-# Waits for the program to end by itself; passes when its exit code is 0.
+# Waits for the program to end by itself, for up to $2 seconds (default
+# wait_seconds); passes when its exit code is 0.
 expect_exit() {
-    for _ in $(seq $((wait_seconds * 50))); do
+    local seconds=${2:-$wait_seconds}
+    for _ in $(seq $((seconds * 50))); do
         alive || break
         sleep 0.02
     done
     if alive; then
-        fail "still running ${wait_seconds} s after $1"
+        fail "still running ${seconds} s after $1"
         stop
         return
     fi
@@ -150,6 +166,44 @@ expect_running() {
 click() { tool xdotool mousemove --window "$window" "$1" "$2" click 1; }
 double_click() { tool xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 60 1; }
 
+# A click at client coordinates, also where a window manager has framed and
+# moved the window: the client's position on the screen first.
+click_client() {
+    local origin
+    origin=($(xwindow origin "$window")) || return 1
+    tool xdotool mousemove "$((origin[0] + $1))" "$((origin[1] + $2))" click 1
+}
+
+# The program's visible windows other than the main one: the answer prompt.
+prompt_windows() { tool xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window"; }
+
+# Ticks the first test, shows its question and opens the answer prompt.
+open_prompt() {
+    click_client "${test_box[@]}"
+    click_client "${next_button[@]}"
+    click_client "${answer_button[@]}"
+    for _ in $(seq $((wait_seconds * 50))); do
+        [ -n "$(prompt_windows)" ] && return 0
+        alive || break
+        sleep 0.02
+    done
+    fail "the answer prompt did not open"
+    return 1
+}
+
+# The close of the main window with the prompt open, $repeats times; $1 is the
+# xwindow.py command that asks for it.
+close_with_prompt_open() {
+    local how=$1 label=$2
+    for i in $(seq "$repeats"); do
+        if start "close with the prompt open, $label, run $i" && open_prompt; then
+            xwindow "$how" "$window"
+            expect_exit "the close" "$close_seconds"
+        fi
+        stop
+    done
+}
+
 if start "window"; then
     pass "one window titled \"$title\", client size ${client_width}x${client_height}"
     xwindow close "$window"
@@ -178,6 +232,54 @@ stop
 if start "readout"; then
     double_click "${readout[@]}"
     expect_running "a double click on the readout Text1"
+fi
+stop
+
+close_with_prompt_open close "no window manager"
+
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+    wm_pid=$!
+    if tool python3 "$here/xwindow.py" wm "$wait_seconds"; then
+        close_with_prompt_open wm-close "openbox"
+    else
+        case_name="window manager"
+        fail "openbox did not start: $(cat "$tmp/openbox.log")"
+    fi
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=
+else
+    echo "SKIP: the close under a window manager (openbox is not installed; scripts/setup.sh installs it)"
+fi
+
+# Last, as it takes the X server away: the program must notice, say so and
+# end with an error, leaving no sanitizer report behind.
+if start "X server gone" && open_prompt; then
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+    for _ in $(seq $((wait_seconds * 50))); do
+        alive || break
+        sleep 0.02
+    done
+    if alive; then
+        fail "still running ${wait_seconds} s after the X server went away"
+        stop
+    else
+        wait "$app_pid"
+        code=$?
+        app_pid=
+        if [ "$code" -eq 0 ]; then
+            fail "ended with exit code 0 after the X server went away"
+        elif ! [ -s "$tmp/app.log" ]; then
+            fail "ended with exit code $code and no message"
+        elif grep -q -E 'Sanitizer|runtime error' "$tmp/app.log"; then
+            fail "a sanitizer report"
+        else
+            pass "ended with exit code $code and the message: $(head -n 1 "$tmp/app.log")"
+        fi
+    fi
 fi
 stop
 
