@@ -37,7 +37,8 @@ PromptGuard::~PromptGuard()
     // gone, nothing would; under one this only asks for what it does anyway.
     if (!QApplication::activeWindow() && m_window->isVisible())
         m_window->activateWindow();
-    if (m_focus && m_window->focusWidget() != m_focus && m_focus->isEnabled() && m_focus->isVisible())
+    if (m_focus && m_window->focusWidget() != m_focus && m_focus->isEnabled()
+        && m_focus->isVisibleTo(m_window))
         m_focus->setFocus(Qt::OtherFocusReason);
 }
 
