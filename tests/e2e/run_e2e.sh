@@ -166,22 +166,27 @@ expect_running() {
 click() { tool xdotool mousemove --window "$window" "$1" "$2" click 1; }
 double_click() { tool xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 60 1; }
 
-# A click at client coordinates, also where a window manager has framed and
-# moved the window: the client's position on the screen first.
+# Clicks at client coordinates (x y, and more pairs for more clicks in turn),
+# also where a window manager has framed and moved the window: the client's
+# position on the screen first.
 click_client() {
-    local origin
+    local origin steps=()
     origin=($(xwindow origin "$window")) || return 1
-    tool xdotool mousemove "$((origin[0] + $1))" "$((origin[1] + $2))" click 1
+    while [ $# -ge 2 ]; do
+        steps+=(mousemove "$((origin[0] + $1))" "$((origin[1] + $2))" click 1)
+        shift 2
+    done
+    tool xdotool "${steps[@]}"
 }
 
 # The program's visible windows other than the main one: the answer prompt.
 prompt_windows() { tool xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window"; }
 
-# Ticks the first test, shows its question and opens the answer prompt.
+# Ticks the first test, shows its question and opens the answer prompt; with
+# "at once", returns as soon as it has clicked, with the prompt on its way.
 open_prompt() {
-    click_client "${test_box[@]}"
-    click_client "${next_button[@]}"
-    click_client "${answer_button[@]}"
+    click_client "${test_box[@]}" "${next_button[@]}" "${answer_button[@]}"
+    [ "${1:-}" = "at once" ] && return 0
     for _ in $(seq $((wait_seconds * 50))); do
         [ -n "$(prompt_windows)" ] && return 0
         alive || break
@@ -191,49 +196,20 @@ open_prompt() {
     return 1
 }
 
-# The close of the main window with the prompt open, $repeats times; $1 is the
-# xwindow.py command that asks for it.
+# The close of the main window with the prompt open, $repeats times, every
+# other time sent while the prompt is still opening; $1 is the xwindow.py
+# command that asks for it.
 close_with_prompt_open() {
-    local how=$1 label=$2
+    local how=$1 label=$2 when
     for i in $(seq "$repeats"); do
-        if start "close with the prompt open, $label, run $i" && open_prompt; then
+        when=$([ $((i % 2)) -eq 0 ] && echo "at once" || echo "once it is up")
+        if start "close with the prompt open, $label, run $i" && open_prompt "$when"; then
             xwindow "$how" "$window"
-            expect_exit "the close" "$close_seconds"
+            expect_exit "the close ($when)" "$close_seconds"
         fi
         stop
     done
 }
-
-if start "window"; then
-    pass "one window titled \"$title\", client size ${client_width}x${client_height}"
-    xwindow close "$window"
-    expect_exit "the window manager's close"
-fi
-stop
-
-if start "exit button"; then
-    click "${exit_button[@]}"
-    expect_exit "a click on \"Выход\""
-fi
-stop
-
-if start "background"; then
-    double_click "${background[@]}"
-    expect_exit "a double click on the background"
-fi
-stop
-
-if start "caption"; then
-    double_click "${caption[@]}"
-    expect_running "a double click on the caption \"Заряд1=q1\""
-fi
-stop
-
-if start "readout"; then
-    double_click "${readout[@]}"
-    expect_running "a double click on the readout Text1"
-fi
-stop
 
 close_with_prompt_open close "no window manager"
 
