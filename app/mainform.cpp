@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/clicks.h"
+#include "app/formbuilder.h"
 #include "app/icon.h"
 #include "app/layout.h"
 #include "info/texts.h"
@@ -10,91 +11,17 @@
 #include "picture/twips.h"
 
 #include <QCheckBox>
-#include <QFocusFrame>
-#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
-
-// The outlines and lines of the window background. They lie in front of the
-// captions and behind every other control, and let the mouse through.
-class DecorationLayer : public QWidget
-{
-public:
-    explicit DecorationLayer(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("Decorations"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        // One device-independent pixel wide, along the middle of the pixel
-        // row or column that holds the twips position, so that on a screen
-        // with more device pixels per pixel the lines keep their width and
-        // fill whole device pixels.
-        QPainter painter(this);
-        const auto px = [](int t) { return std::floor(twips::toPixels(t)) + 0.5; };
-        for (const auto &d : layout::decorations()) {
-            painter.setPen(QPen(d.colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            if (d.shape == layout::Decoration::Shape::Rectangle) {
-                const QRect r = twips::toPixelRect(d.x1, d.y1, d.x2, d.y2);
-                painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
-            } else {
-                painter.drawLine(QPointF(px(d.x1), px(d.y1)), QPointF(px(d.x2), px(d.y2)));
-            }
-        }
-    }
-};
-
-QFont makeFont(const layout::Font &wanted, const QFont &fallback)
-{
-    if (!wanted.face)
-        return fallback;
-    QFont font(QString::fromLatin1(wanted.face));
-    font.setStyleHint(QString::fromLatin1(wanted.face).contains(QLatin1String("Times")) ? QFont::Serif
-                                                                                      : QFont::SansSerif);
-    font.setPointSizeF(wanted.points);
-    font.setBold(wanted.bold);
-    font.setItalic(wanted.italic);
-    return font;
-}
-
-void installFontSubstitutions()
-{
-    // fontconfig maps Times New Roman to its metric twin; MS Sans Serif has no
-    // alias and would fall to a much wider face.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("DejaVu Sans")});
-}
-
-void setColour(QWidget *w, QPalette::ColorRole role, const std::optional<QColor> &colour)
-{
-    if (!colour)
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(role, *colour);
-    w->setPalette(pal);
-}
-
-Qt::Alignment alignment(layout::Align a)
-{
-    return (a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
 
 // What the program reads as a scroll bar's value; while its thumb is being
 // dragged that is the thumb's position.
@@ -109,207 +36,14 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(std::move(platform))
 {
-    installFontSubstitutions();
     installAccessibleFactories();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Закон Кулона"));
     setWindowIcon(programIcon());
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, layout::Background);
-    resize(qRound(twips::toPixels(layout::ClientWidth)), qRound(twips::toPixels(layout::ClientHeight)));
-
-    buildControls();
-    nameControls();
-    setUpKeyboard();
+    buildForm(this, *this);
     wireHandlers();
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
-}
-
-void MainForm::buildControls()
-{
-    QHash<QString, QWidget *> byName;
-    std::vector<std::pair<int, QWidget *>> tabOrder;
-    PictureBox *picture = nullptr;
-    const QFont defaultFont = font();
-
-    for (const auto &c : layout::controls()) {
-        QWidget *parent = c.in == layout::Container::Picture ? static_cast<QWidget *>(picture) : this;
-        QWidget *w = nullptr;
-        switch (c.kind) {
-        case layout::Kind::TextBox: {
-            auto *edit = new QLineEdit(c.text, parent);
-            edit->setAlignment(alignment(c.align));
-            edit->setFrame(c.border);
-            // The readouts are written by the program only.
-            edit->setReadOnly(true);
-            edit->setCursorPosition(0);
-            setColour(edit, QPalette::Text, c.foreground);
-            setColour(edit, QPalette::Base, c.background);
-            w = edit;
-            break;
-        }
-        case layout::Kind::Panel: {
-            auto *panel = new QTextEdit(parent);
-            panel->setReadOnly(true);
-            panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            panel->setAcceptRichText(false);
-            panel->setLineWrapMode(QTextEdit::WidgetWidth);
-            panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-            panel->setLineWidth(1);
-            QTextOption option = panel->document()->defaultTextOption();
-            option.setAlignment(Qt::AlignHCenter);
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            panel->document()->setDefaultTextOption(option);
-            setColour(panel->viewport(), QPalette::Base, c.background);
-            setColour(panel, QPalette::Base, c.background);
-            w = panel;
-            break;
-        }
-        case layout::Kind::ScrollBar: {
-            auto *bar = new QScrollBar(Qt::Horizontal, parent);
-            bar->setRange(c.minimum, c.maximum);
-            bar->setSingleStep(1);
-            bar->setPageStep(1);
-            bar->setValue(c.value);
-            bar->setInvertedControls(false); // Right and Page Down increase
-            bar->setTracking(false);         // the change comes on release; dragging is reported apart
-            bar->setFocusPolicy(Qt::StrongFocus);
-            w = bar;
-            break;
-        }
-        case layout::Kind::Picture:
-            picture = new PictureBox(parent);
-            picture->setFocusPolicy(Qt::StrongFocus);
-            w = picture;
-            break;
-        case layout::Kind::OptionButton: {
-            auto *option = new QRadioButton(parent);
-            option->setAutoFillBackground(true);
-            setColour(option, QPalette::Button, c.background); // a button fills with this role
-            setColour(option, QPalette::Window, c.background);
-            w = option;
-            break;
-        }
-        case layout::Kind::CheckBox: {
-            auto *box = new QCheckBox(c.text, parent);
-            box->setAutoFillBackground(true);
-            setColour(box, QPalette::WindowText, c.foreground);
-            setColour(box, QPalette::Button, c.background);
-            setColour(box, QPalette::Window, c.background);
-            w = box;
-            break;
-        }
-        case layout::Kind::PushButton:
-            w = new QPushButton(c.text, parent);
-            break;
-        case layout::Kind::Label: {
-            auto *label = new CaptionLabel(c.text, parent);
-            label->setAlignment((c.align == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft)
-                                | Qt::AlignTop);
-            label->setAutoFillBackground(true);
-            label->setFocusPolicy(Qt::NoFocus);
-            setColour(label, QPalette::WindowText, c.foreground);
-            setColour(label, QPalette::Window, c.background);
-            w = label;
-            break;
-        }
-        }
-        w->setObjectName(QString::fromLatin1(c.name));
-        w->setFont(makeFont(c.font, defaultFont));
-        QRect geometry = twips::toPixelRect(c.left, c.top, c.width, c.height);
-        if (parent == picture)
-            geometry.translate(picture->contentsRect().topLeft());
-        w->setGeometry(geometry);
-        byName.insert(w->objectName(), w);
-        if (c.kind != layout::Kind::Label)
-            tabOrder.emplace_back(c.tab, w);
-    }
-
-    m_decorations = new DecorationLayer(this);
-    m_decorations->setGeometry(rect());
-    m_decorations->lower();
-    for (QWidget *w : byName)
-        if (qobject_cast<QLabel *>(w))
-            w->lower();
-
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-
-    auto get = [&byName](const char *name, auto *&member) {
-        member = qobject_cast<std::remove_reference_t<decltype(*member)> *>(byName.value(QString::fromLatin1(name)));
-        Q_ASSERT(member);
-    };
-    get("Text1", Text1);
-    get("Text2", Text2);
-    get("Text3", Text3);
-    get("Text4", Text4);
-    get("Text5", Text5);
-    get("Text6", Text6);
-    get("Text7", Text7);
-    get("Text8", Text8);
-    get("Text9", Text9);
-    get("Text10", Text10);
-    get("Text11", Text11);
-    get("Text12", Text12);
-    get("HScroll1", HScroll1);
-    get("HScroll2", HScroll2);
-    get("HScroll3", HScroll3);
-    get("Picture1", Picture1);
-    get("Option1", Option1);
-    get("Option2", Option2);
-    get("Check1", Check1);
-    get("Check2", Check2);
-    get("Command1", Command1);
-    get("Command2", Command2);
-    get("Command3", Command3);
-    get("Command4", Command4);
-    get("Command5", Command5);
-    get("Label1", Label1);
-    get("Label2", Label2);
-    get("Label3", Label3);
-    get("Label4", Label4);
-    get("Label5", Label5);
-    get("Label6", Label6);
-    get("Label7", Label7);
-}
-
-void MainForm::nameControls()
-{
-    // Screen readers name each control after the caption it stands under or
-    // beside; check boxes, buttons and captions speak their own texts.
-    const std::pair<QWidget *, const char *> captions[] = {
-        {HScroll1, "Label2"}, {Text1, "Label2"}, {HScroll2, "Label3"}, {Text2, "Label3"},
-        {HScroll3, "Label1"}, {Text5, "Label1"}, {Option1, "Label7"}, {Text3, "Label7"},
-        {Option2, "Label4"},  {Text4, "Label5"}, {Text6, "Label6"},
-    };
-    for (const auto &[control, caption] : captions)
-        control->setAccessibleName(layout::control(caption).text);
-    // The boxes inside the picture are labels: their text is their name (the
-    // views keep it so). Until the first view gives the picture its tooltip,
-    // the hint under it names it. The panel has no caption; it is known by
-    // its role, a read-only text.
-    Text9->setAccessibleName(Text9->text());
-    Picture1->setAccessibleName(Text9->text());
-}
-
-void MainForm::setUpKeyboard()
-{
-    for (QScrollBar *bar : {HScroll1, HScroll2, HScroll3})
-        new ScrollBarKeys(bar);
-    new OptionKeys({Option1, Option2});
-    // Return and Enter press a button as Space does; outside a dialog a push
-    // button takes them only as an auto-default button.
-    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
-        button->setAutoDefault(true);
-    auto *focusRing = new FocusRing(this);
-    for (const auto &c : layout::controls())
-        if (c.kind != layout::Kind::Label)
-            focusRing->watch(findChild<QWidget *>(QString::fromLatin1(c.name)));
 }
 
 void MainForm::wireHandlers()

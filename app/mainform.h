@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/formcontrols.h"
 #include "app/platform.h"
 #include "model/chargemodel.h"
 #include "picture/views.h"
@@ -11,19 +12,12 @@
 
 #include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QTextEdit;
-class PictureBox;
-
 // The program's one window. It owns the whole state of the running program;
 // its handlers read the controls, call the model, the views and the test run,
-// and write the results back.
-class MainForm : public QWidget
+// and write the results back. The form builder makes the controls from the
+// layout table and fills the members of FormControls, which the window holds
+// as its own (Text1, HScroll1, ...), as with a designer form.
+class MainForm : public QWidget, private FormControls
 {
     Q_OBJECT
 public:
@@ -42,9 +36,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void buildControls();
-    void nameControls();
-    void setUpKeyboard();
     void wireHandlers();
 
     // The window's event handlers, in control order.
@@ -108,19 +99,4 @@ private:
     quiz::QuestionBank m_bank;
     quiz::TestRun m_testRun{m_bank};
     QString m_panelText;
-
-    // Controls.
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
-              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
-              *Text11 = nullptr;
-    QTextEdit *Text12 = nullptr;
-    QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr;
-    PictureBox *Picture1 = nullptr;
-    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
-    QCheckBox *Check1 = nullptr, *Check2 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr;
-    QWidget *m_decorations = nullptr;
 };

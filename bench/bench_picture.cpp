@@ -1,10 +1,10 @@
 // The picture: building each view's list of primitives, and painting a list
 // into an image at scale 1 and 2. Each is compared with its floor, the same
 // work with nothing in it.
+#include "app/formbuilder.h"
 #include "app/layout.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
-#include "picture/twips.h"
 #include "picture/views.h"
 
 #include <QImage>
@@ -29,8 +29,7 @@ constexpr Charges Painted = {5, -3, 45};
 
 QSize pictureSize()
 {
-    const layout::Control &c = layout::control("Picture1");
-    return twips::toPixelRect(c.left, c.top, c.width, c.height).size();
+    return formGeometry(layout::control("Picture1").at).size();
 }
 
 picture::ViewInput viewInput(const PictureBox &box, Charges charges)

@@ -5,12 +5,12 @@
 // Run with --first-paint-child=mainform or =bare, the program instead starts
 // that window in a fresh process, waits for its first paint and prints
 // "first_paint_us=N peak_kB=N": the benchmarks of a whole process run it so.
+#include "app/formbuilder.h"
 #include "app/layout.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
-#include "picture/twips.h"
 #include "support/testsupport.h"
 
 #include <QElapsedTimer>
@@ -35,7 +35,7 @@ using testsupport::inertPlatform;
 
 QSize windowSize()
 {
-    return twips::toPixelRect(0, 0, layout::ClientWidth, layout::ClientHeight).size();
+    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}).size();
 }
 
 // Counts the paint events a widget receives.
@@ -99,7 +99,7 @@ void scrollStepFloor(benchmark::State &state)
     window.resize(windowSize());
     auto *bar = new QScrollBar(Qt::Horizontal, &window);
     const layout::Control &c = layout::control("HScroll1");
-    bar->setGeometry(twips::toPixelRect(c.left, c.top, c.width, c.height));
+    bar->setGeometry(formGeometry(c.at));
     bar->setRange(c.minimum, c.maximum);
     bar->setValue(c.value);
     QObject::connect(bar, &QScrollBar::valueChanged, &window, [](int) {});
