@@ -1,5 +1,7 @@
 #include "app/accessibility.h"
 
+#include "picture/picturebox.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -81,6 +83,7 @@ void installAccessibleFactories()
     static const bool installed = [] {
         QAccessible::installFactory(windowAccessible);
         QAccessible::installFactory(toggleAccessible);
+        QAccessible::installFactory(pictureBoxAccessible);
         return true;
     }();
     Q_UNUSED(installed);

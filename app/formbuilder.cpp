@@ -1,7 +1,10 @@
 #include "app/formbuilder.h"
 
-#include "app/clicks.h"
+#include "app/captionlabel.h"
 #include "app/decorationlayer.h"
+#include "app/focusring.h"
+#include "app/optionkeys.h"
+#include "app/scrollbarkeys.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 

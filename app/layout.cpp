@@ -1,5 +1,7 @@
 #include "app/layout.h"
 
+#include "picture/picturebox.h"
+
 #include <cstring>
 #include <stdexcept>
 
@@ -33,7 +35,8 @@ constexpr auto L = Align::Left;
 
 // One row format for each kind of control, with what that kind has.
 
-Control row(const char *name, Member member, Kind kind, Container in, Rect at, int tab)
+Control row(const char *name, Member member, Kind kind, Container in, Rect at, int tab, Font font = {},
+            const char *text = "")
 {
     Control c;
     c.name = name;
@@ -42,6 +45,8 @@ Control row(const char *name, Member member, Kind kind, Container in, Rect at, i
     c.in = in;
     c.at = at;
     c.tab = tab;
+    c.font = font;
+    c.text = QString::fromUtf8(text);
     return c;
 }
 
@@ -49,11 +54,9 @@ Control row(const char *name, Member member, Kind kind, Container in, Rect at, i
 Control label(const char *name, QLabel *FormControls::*member, Rect at, const char *caption, QColor colour,
               Font font, Align align, int tab)
 {
-    Control c = row(name, member, Kind::Label, W, at, tab);
-    c.text = QString::fromUtf8(caption);
+    Control c = row(name, member, Kind::Label, W, at, tab, font, caption);
     c.foreground = colour;
     c.background = Background;
-    c.font = font;
     c.align = align;
     return c;
 }
@@ -62,9 +65,8 @@ Control label(const char *name, QLabel *FormControls::*member, Rect at, const ch
 Control readout(const char *name, QLineEdit *FormControls::*member, Rect at, QColor colour, Font font,
                 Align align, int tab)
 {
-    Control c = row(name, member, Kind::TextBox, W, at, tab);
+    Control c = row(name, member, Kind::TextBox, W, at, tab, font);
     c.foreground = colour;
-    c.font = font;
     c.align = align;
     return c;
 }
@@ -73,10 +75,8 @@ Control readout(const char *name, QLineEdit *FormControls::*member, Rect at, QCo
 Control flatBox(const char *name, QLineEdit *FormControls::*member, Container in, Rect at, Font font, Align align,
                 int tab, const char *text = "")
 {
-    Control c = row(name, member, Kind::TextBox, in, at, tab);
-    c.text = QString::fromUtf8(text);
-    c.background = PictureBackground;
-    c.font = font;
+    Control c = row(name, member, Kind::TextBox, in, at, tab, font, text);
+    c.background = PictureBox::Background;
     c.align = align;
     c.border = false;
     return c;
@@ -85,9 +85,8 @@ Control flatBox(const char *name, QLineEdit *FormControls::*member, Container in
 // The information panel, in the picture's colour, its lines centred.
 Control panel(const char *name, QTextEdit *FormControls::*member, Container in, Rect at, Font font, int tab)
 {
-    Control c = row(name, member, Kind::Panel, in, at, tab);
-    c.background = PictureBackground;
-    c.font = font;
+    Control c = row(name, member, Kind::Panel, in, at, tab, font);
+    c.background = PictureBox::Background;
     c.align = C;
     return c;
 }
@@ -105,7 +104,7 @@ Control scrollBar(const char *name, QScrollBar *FormControls::*member, Rect at, 
 Control picture(const char *name, PictureBox *FormControls::*member, Rect at, int tab)
 {
     Control c = row(name, member, Kind::Picture, W, at, tab);
-    c.background = PictureBackground;
+    c.background = PictureBox::Background;
     return c;
 }
 
@@ -120,11 +119,9 @@ Control optionButton(const char *name, QRadioButton *FormControls::*member, Rect
 Control checkBox(const char *name, QCheckBox *FormControls::*member, Rect at, const char *caption, QColor colour,
                  Font font, int tab)
 {
-    Control c = row(name, member, Kind::CheckBox, W, at, tab);
-    c.text = QString::fromUtf8(caption);
+    Control c = row(name, member, Kind::CheckBox, W, at, tab, font, caption);
     c.foreground = colour;
     c.background = Background;
-    c.font = font;
     return c;
 }
 
@@ -132,10 +129,7 @@ Control checkBox(const char *name, QCheckBox *FormControls::*member, Rect at, co
 Control pushButton(const char *name, QPushButton *FormControls::*member, Rect at, const char *caption, Font font,
                    int tab)
 {
-    Control c = row(name, member, Kind::PushButton, W, at, tab);
-    c.text = QString::fromUtf8(caption);
-    c.font = font;
-    return c;
+    return row(name, member, Kind::PushButton, W, at, tab, font, caption);
 }
 
 // A control's name and the member that holds it, written once.

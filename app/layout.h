@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formcontrols.h"
+#include "picture/scene.h"
 
 #include <QColor>
 #include <QString>
@@ -18,8 +19,7 @@ constexpr int ClientWidth = 11310; // 754 px
 constexpr int ClientHeight = 7260; // 484 px
 
 const QColor Background(0, 128, 128);
-const QColor FillColour(255, 0, 0); // a drawing colour of both picture views
-const QColor PictureBackground(192, 255, 255);
+constexpr picture::Colour FillColour = picture::rgb(255, 0, 0); // a drawing colour of both picture views
 
 enum class Kind { TextBox, Panel, ScrollBar, Picture, OptionButton, CheckBox, PushButton, Label };
 enum class Container { Window, Picture };

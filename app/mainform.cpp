@@ -1,12 +1,12 @@
 #include "app/mainform.h"
 
 #include "app/accessibility.h"
-#include "app/clicks.h"
 #include "app/formbuilder.h"
 #include "app/icon.h"
 #include "app/layout.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
+#include "picture/clickwatcher.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
@@ -230,7 +230,7 @@ picture::ViewInput MainForm::viewInput() const
     in.r = valueOf(HScroll3);
     in.innerWidth = static_cast<float>(inner.width());
     in.innerHeight = static_cast<float>(inner.height());
-    in.fillColour = picture::rgb(layout::FillColour.red(), layout::FillColour.green(), layout::FillColour.blue());
+    in.fillColour = layout::FillColour;
     return in;
 }
 

@@ -41,7 +41,7 @@ picture::ViewInput viewInput(const PictureBox &box, Charges charges)
     in.r = charges.r;
     in.innerWidth = static_cast<float>(inner.width());
     in.innerHeight = static_cast<float>(inner.height());
-    in.fillColour = picture::rgb(layout::FillColour.red(), layout::FillColour.green(), layout::FillColour.blue());
+    in.fillColour = layout::FillColour;
     return in;
 }
 
@@ -100,7 +100,7 @@ void paintBlank(benchmark::State &state, qreal dpr)
     const QRect area(QPoint(0, 0), pictureSize());
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.fillRect(area, layout::PictureBackground);
+        painter.fillRect(area, PictureBox::Background);
         painter.end();
         benchmark::ClobberMemory();
     }

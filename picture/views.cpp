@@ -9,8 +9,8 @@ namespace picture {
 namespace {
 
 constexpr Colour Black = rgb(0, 0, 0);
-constexpr Colour E1Blue = 16711680;   // (0, 0, 255), the text colour of the E1 readout
-constexpr Colour E2Cyan = 12632064;   // (0, 192, 192), the text colour of the E2 readout
+constexpr Colour E1Blue = rgb(0, 0, 255);   // the text colour of the E1 readout
+constexpr Colour E2Cyan = rgb(0, 192, 192); // the text colour of the E2 readout
 
 int sign(int q)
 {
