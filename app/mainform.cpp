@@ -48,20 +48,22 @@ MainForm::MainForm(Platform platform, QWidget *parent)
 
 void MainForm::wireHandlers()
 {
-    auto onClick = [this](QWidget *w, void (MainForm::*handler)()) {
-        connect(new ClickWatcher(w), &ClickWatcher::clicked, this, handler);
+    // Text boxes and captions have no click of their own: the click rule
+    // gives them one. Every text box takes it, so that a double click on one
+    // never reaches the window; those without a handler do nothing with it.
+    const std::pair<QWidget *, void (MainForm::*)()> clicks[] = {
+        {Text1, &MainForm::Text1_Click},   {Text2, &MainForm::Text2_Click},   {Text3, &MainForm::Text3_Click},
+        {Text4, &MainForm::Text4_Click},   {Text6, &MainForm::Text6_Click},   {Label1, &MainForm::Label1_Click},
+        {Label2, &MainForm::Label2_Click}, {Label3, &MainForm::Label3_Click}, {Label4, &MainForm::Label4_Click},
+        {Label5, &MainForm::Label5_Click}, {Label6, &MainForm::Label6_Click}, {Label7, &MainForm::Label7_Click},
+        {Text5, nullptr},                  {Text7, nullptr},                  {Text8, nullptr},
+        {Text9, nullptr},                  {Text10, nullptr},                 {Text11, nullptr},
     };
-    onClick(Text1, &MainForm::Text1_Click);
-    onClick(Text2, &MainForm::Text2_Click);
-    onClick(Text3, &MainForm::Text3_Click);
-    onClick(Text4, &MainForm::Text4_Click);
-    onClick(Text6, &MainForm::Text6_Click);
-    // The remaining text boxes have no click of their own, but a double click
-    // on them must not reach the window either.
-    for (QWidget *w : {static_cast<QWidget *>(Text5), static_cast<QWidget *>(Text7), static_cast<QWidget *>(Text8),
-                       static_cast<QWidget *>(Text9), static_cast<QWidget *>(Text10),
-                       static_cast<QWidget *>(Text11)})
-        new ClickWatcher(w);
+    for (const auto &[control, handler] : clicks) {
+        auto *watcher = new ClickWatcher(control);
+        if (handler)
+            connect(watcher, &ClickWatcher::clicked, this, handler);
+    }
     connect(Text12, &QTextEdit::textChanged, this, &MainForm::Text12_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &MainForm::HScroll1_Change);
     connect(HScroll1, &QScrollBar::sliderMoved, this, &MainForm::HScroll1_Scroll);
@@ -79,13 +81,6 @@ void MainForm::wireHandlers()
     connect(Command3, &QPushButton::clicked, this, &MainForm::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &MainForm::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &MainForm::Command5_Click);
-    onClick(Label1, &MainForm::Label1_Click);
-    onClick(Label2, &MainForm::Label2_Click);
-    onClick(Label3, &MainForm::Label3_Click);
-    onClick(Label4, &MainForm::Label4_Click);
-    onClick(Label5, &MainForm::Label5_Click);
-    onClick(Label6, &MainForm::Label6_Click);
-    onClick(Label7, &MainForm::Label7_Click);
 }
 
 void MainForm::mouseDoubleClickEvent(QMouseEvent *event)
@@ -155,11 +150,17 @@ void MainForm::dispatchView()
         DrawFieldStrength();
 }
 
-void MainForm::HScroll1_Change()
+// A new charge: the picture of the chosen view, then the readouts.
+void MainForm::chargeChanged()
 {
     recalculate();
     dispatchView();
     writeReadouts();
+}
+
+void MainForm::HScroll1_Change()
+{
+    chargeChanged();
 }
 
 void MainForm::HScroll1_Scroll()
@@ -169,9 +170,7 @@ void MainForm::HScroll1_Scroll()
 
 void MainForm::HScroll2_Change()
 {
-    recalculate();
-    dispatchView();
-    writeReadouts();
+    chargeChanged();
 }
 
 void MainForm::HScroll2_Scroll()
@@ -288,11 +287,11 @@ void MainForm::Text12_Change()
     Text12->setFont(f);
 }
 
-void MainForm::showReference(const QString &text)
+void MainForm::showReference(info::Topic topic)
 {
     if (!info::referenceClickShows(Check1->isChecked(), Check2->isChecked()))
         return;
-    InfoText = text;
+    InfoText = info::referenceText(topic);
     setPanelText(InfoText);
     InfoText.clear();
 }
@@ -305,17 +304,17 @@ void MainForm::Command5_Click()
 }
 
 void MainForm::Label1_Click() {}
-void MainForm::Label2_Click() { showReference(info::referenceText(info::Topic::Label2)); }
-void MainForm::Label3_Click() { showReference(info::referenceText(info::Topic::Label3)); }
-void MainForm::Label4_Click() { showReference(info::referenceText(info::Topic::Label4)); }
-void MainForm::Label5_Click() { showReference(info::referenceText(info::Topic::Label5)); }
-void MainForm::Label6_Click() { showReference(info::referenceText(info::Topic::Label6)); }
-void MainForm::Label7_Click() { showReference(info::referenceText(info::Topic::Label7)); }
-void MainForm::Text1_Click() { showReference(info::referenceText(info::Topic::Text1)); }
-void MainForm::Text2_Click() { showReference(info::referenceText(info::Topic::Text2)); }
-void MainForm::Text3_Click() { showReference(info::referenceText(info::Topic::Text3)); }
-void MainForm::Text4_Click() { showReference(info::referenceText(info::Topic::Text4)); }
-void MainForm::Text6_Click() { showReference(info::referenceText(info::Topic::Text6)); }
+void MainForm::Label2_Click() { showReference(info::Topic::Label2); }
+void MainForm::Label3_Click() { showReference(info::Topic::Label3); }
+void MainForm::Label4_Click() { showReference(info::Topic::Label4); }
+void MainForm::Label5_Click() { showReference(info::Topic::Label5); }
+void MainForm::Label6_Click() { showReference(info::Topic::Label6); }
+void MainForm::Label7_Click() { showReference(info::Topic::Label7); }
+void MainForm::Text1_Click() { showReference(info::Topic::Text1); }
+void MainForm::Text2_Click() { showReference(info::Topic::Text2); }
+void MainForm::Text3_Click() { showReference(info::Topic::Text3); }
+void MainForm::Text4_Click() { showReference(info::Topic::Text4); }
+void MainForm::Text6_Click() { showReference(info::Topic::Text6); }
 
 // --- the tests ---
 
@@ -362,37 +361,17 @@ quiz::TestUi MainForm::testUi()
     return ui;
 }
 
-void MainForm::Check1_Click()
+// The clicks of the tests: the test run reads and writes the test controls
+// through a copy of their states.
+void MainForm::testStep(const std::function<void(quiz::TestControls &)> &step)
 {
     auto c = testControls();
-    m_testRun.Check1_Click(c);
+    step(c);
     applyTestControls(c);
 }
 
-void MainForm::Check2_Click()
-{
-    auto c = testControls();
-    m_testRun.Check2_Click(c);
-    applyTestControls(c);
-}
-
-void MainForm::Command1_Click()
-{
-    auto c = testControls();
-    m_testRun.Command1_Click(c, testUi());
-    applyTestControls(c);
-}
-
-void MainForm::Command2_Click()
-{
-    auto c = testControls();
-    m_testRun.Command2_Click(c, testUi());
-    applyTestControls(c);
-}
-
-void MainForm::Command3_Click()
-{
-    auto c = testControls();
-    m_testRun.Command3_Click(c, testUi());
-    applyTestControls(c);
-}
+void MainForm::Check1_Click() { testStep([this](auto &c) { m_testRun.Check1_Click(c); }); }
+void MainForm::Check2_Click() { testStep([this](auto &c) { m_testRun.Check2_Click(c); }); }
+void MainForm::Command1_Click() { testStep([this](auto &c) { m_testRun.Command1_Click(c, testUi()); }); }
+void MainForm::Command2_Click() { testStep([this](auto &c) { m_testRun.Command2_Click(c, testUi()); }); }
+void MainForm::Command3_Click() { testStep([this](auto &c) { m_testRun.Command3_Click(c, testUi()); }); }

@@ -2,6 +2,7 @@
 
 #include "app/formcontrols.h"
 #include "app/platform.h"
+#include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/views.h"
 #include "quiz/questionbank.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // The program's one window. It owns the whole state of the running program;
@@ -77,6 +79,7 @@ private:
     void DrawForces();
     void DrawFieldStrength();
 
+    void chargeChanged();
     void recalculate();
     void writeReadouts();
     void dispatchView();
@@ -84,10 +87,11 @@ private:
     picture::ViewInput viewInput() const;
     void moveInPicture(QWidget *box, float leftTwips);
     void setPanelText(const QString &text);
-    void showReference(const QString &text);
+    void showReference(info::Topic topic);
     quiz::TestControls testControls() const;
     void applyTestControls(const quiz::TestControls &c);
     quiz::TestUi testUi();
+    void testStep(const std::function<void(quiz::TestControls &)> &step);
 
     Platform m_platform;
 
