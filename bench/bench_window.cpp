@@ -11,7 +11,8 @@
 #include "app/platform.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
-#include "support/testsupport.h"
+#include "tests/support/desktop.h"
+#include "tests/support/window.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -128,9 +129,9 @@ void scrollStep(benchmark::State &state, bool fieldView)
         return;
     }
     if (fieldView)
-        form.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-    auto *bar = form.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
-    auto *picture = form.findChild<PictureBox *>(QStringLiteral("Picture1"));
+        testsupport::find<QRadioButton>(&form, QStringLiteral("Option2"))->click();
+    auto *bar = testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll1"));
+    auto *picture = testsupport::find<PictureBox>(&form, QStringLiteral("Picture1"));
     QCoreApplication::processEvents();
     PaintCounter picturePaints(picture);
     int direction = 1;
