@@ -6,6 +6,7 @@
 # program, e.g. --benchmark_filter=paint; such a run prints its table but
 # leaves docs/benchmarks.md alone.
 set -euo pipefail
+configure_args=()
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >&2
 
 results="$build_dir/bench-results"

@@ -5,6 +5,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${COULOMB_BUILD_DIR:-$root/build}
+# What the sourcing script asks of the configure step on top of the defaults.
+configure_args=("${configure_args[@]}")
 
 packages=(qt6-base-dev cmake g++ make libbenchmark-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n xvfb xauth desktop-file-utils dpkg-dev file xdotool python3
           # the accessibility tests: Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python bindings
@@ -22,5 +24,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure_args[@]}"
 cmake --build "$build_dir" -j "$jobs"

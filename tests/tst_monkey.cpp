@@ -64,9 +64,17 @@ enum class View { None, Forces, Fields };
 
 struct Control
 {
+    Control(const char *controlName, Role controlRole, int controlIndex = 0, std::optional<info::Topic> shows = {})
+        : name(controlName)
+        , role(controlRole)
+        , index(controlIndex)
+        , topic(shows)
+    {
+    }
+
     const char *name;
     Role role;
-    int index = 0;                    // Option1/2, Check1/2: 0 or 1
+    int index;                        // Option1/2, Check1/2: 0 or 1
     std::optional<info::Topic> topic; // what a reference click shows
     QWidget *widget = nullptr;
 };
