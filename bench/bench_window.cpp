@@ -92,6 +92,21 @@ void step(QScrollBar *bar, int &direction)
 
 // --- one scroll step ---
 
+// Steps `bar` once per iteration and lets the event loop repaint; every step
+// must repaint `painted`, whose repaints per step are reported.
+void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, const char *notRepainted)
+{
+    PaintCounter paints(painted);
+    int direction = 1;
+    for (auto _ : state) {
+        step(bar, direction);
+        QCoreApplication::processEvents();
+    }
+    if (paints.paints < state.iterations())
+        state.SkipWithError(notRepainted);
+    state.counters["repaints"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+}
+
 // A step of a bare scroll bar with an empty slot, on an otherwise empty window,
 // and the repaint of the bar.
 void scrollStepFloor(benchmark::State &state)
@@ -108,15 +123,7 @@ void scrollStepFloor(benchmark::State &state)
         state.SkipWithError("the window was never painted");
         return;
     }
-    PaintCounter barPaints(bar);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (barPaints.paints < state.iterations())
-        state.SkipWithError("the scroll bar was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(barPaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, bar, "the scroll bar was not repainted after every step");
 }
 
 // A step of HScroll1: its handler recalculates, redraws the view and writes the
@@ -133,15 +140,7 @@ void scrollStep(benchmark::State &state, bool fieldView)
     auto *bar = testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll1"));
     auto *picture = testsupport::find<PictureBox>(&form, QStringLiteral("Picture1"));
     QCoreApplication::processEvents();
-    PaintCounter picturePaints(picture);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (picturePaints.paints < state.iterations())
-        state.SkipWithError("the picture was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(picturePaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, picture, "the picture was not repainted after every step");
 }
 
 // --- start-up to the first painted window, in this process ---
