@@ -283,7 +283,7 @@ void MainForm::Text12_Change()
     if (!InfoFontSize)
         return;
     QFont f = Text12->font();
-    f.setPointSizeF(static_cast<float>(*InfoFontSize));
+    f.setPointSizeF(formPointSize(static_cast<float>(*InfoFontSize)));
     Text12->setFont(f);
 }
 
