@@ -6,7 +6,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${COULOMB_BUILD_DIR:-$root/build}
 
-packages=(qt6-base-dev cmake g++ make libbenchmark-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n xvfb xauth desktop-file-utils dpkg-dev file xdotool python3
+packages=(qt6-base-dev qt6-svg-dev help2man cmake g++ make libbenchmark-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool python3
+          # the package checks: the Debian package build (debhelper brings dpkg-dev), its linter,
+          # the desktop-entry, AppStream and licence checkers
+          debhelper lintian desktop-file-utils appstream reuse
           # the accessibility tests: Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python bindings
           qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 missing=()
