@@ -10,17 +10,19 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${COULOMB_BUILD_DIR:-$root/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# Running the program: the toolkit and the tools that build it, the font
-# faces of the layout, and Qt's own texts in Russian.
-run_packages=(qt6-base-dev cmake g++ make fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
+# Running the program: the toolkit and the tools that build it (Qt SVG for
+# the icon), the font faces of the layout, and Qt's own texts in Russian.
+run_packages=(qt6-base-dev qt6-svg-dev cmake g++ make fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
 # The benchmarks besides: Google Benchmark, and python3 for their table.
 bench_packages=(libbenchmark-dev python3)
 # The tests besides: Google Benchmark (the test command builds the benchmarks
 # too), the real window under Xvfb (xvfb, xauth, xdotool, python3), the
-# package checks (desktop-file-utils, dpkg-dev, file), and the accessibility
-# tests: Qt's platform headers, a D-Bus session, the AT-SPI bus and its
-# Python bindings.
-test_packages=(libbenchmark-dev xvfb xauth xdotool python3 desktop-file-utils dpkg-dev file
+# package checks (the manual page, the Debian package build (debhelper brings
+# dpkg-dev), its linter, the desktop-entry, AppStream and licence checkers),
+# and the accessibility tests: Qt's platform headers, a D-Bus session, the
+# AT-SPI bus and its Python bindings.
+test_packages=(libbenchmark-dev xvfb xauth xdotool python3
+               help2man debhelper lintian desktop-file-utils appstream reuse
                qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 install_packages() {
