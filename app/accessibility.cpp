@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/promptguard.h"
+#include "picture/picturebox.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -226,6 +227,7 @@ void installAccessibleFactories()
         QAccessible::installFactory(windowAccessible);
         QAccessible::installFactory(toggleAccessible);
         QAccessible::installFactory(actionAccessible);
+        QAccessible::installFactory(pictureBoxAccessible);
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,7 +1,7 @@
-#include "app/mainform.h"
 #include "app/platform.h"
-#include "support/testsupport.h"
 #include "info/texts.h"
+#include "tests/support/answers.h"
+#include "tests/support/window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -89,47 +89,46 @@ private slots:
     void theRealPromptTakesOnlyAFreshKey();
 
 private:
-    template<typename T = QWidget> T *find(const QString &name)
-    {
-        auto *w = m_form->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template<typename T = QWidget> T *find(const QString &name) { return m_window.find<T>(name); }
+    void show();
     // Everything that an action on the window could change.
     QStringList state() const;
     // Ticks the first test and shows its first question with a click, which
     // leaves the focus on "Ввод ответа".
     void showFirstQuestion();
 
-    testsupport::ScriptedDesktop m_desktop;
-    std::unique_ptr<MainForm> m_form;
+    testsupport::Window m_window;
+    testsupport::ScriptedDesktop &m_desktop = m_window.desktop;
 };
 
 void tst_Prompt::init()
 {
-    m_desktop = testsupport::ScriptedDesktop();
-    m_form = std::make_unique<MainForm>(m_desktop.platform());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window.open();
+    show();
+}
+
+void tst_Prompt::show()
+{
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form()));
 }
 
 void tst_Prompt::cleanup()
 {
-    m_form.reset();
+    m_window.destroy();
 }
 
 QStringList tst_Prompt::state() const
 {
-    QStringList s{m_form->panelText(), QString::number(m_form->testRun().QuestionNo()),
-                  QString::number(m_form->testRun().ResultCount()), m_desktop.log.join(QLatin1Char(' '))};
+    QStringList s{m_window->panelText(), QString::number(m_window->testRun().QuestionNo()),
+                  QString::number(m_window->testRun().ResultCount()), m_desktop.log.join(QLatin1Char(' '))};
     for (const char *name : {"HScroll1", "HScroll2", "HScroll3"})
-        s << QString::number(m_form->findChild<QScrollBar *>(QLatin1String(name))->value());
-    for (auto *b : m_form->findChildren<QAbstractButton *>())
+        s << QString::number(m_window->findChild<QScrollBar *>(QLatin1String(name))->value());
+    for (auto *b : m_window->findChildren<QAbstractButton *>())
         s << QStringLiteral("%1 %2 %3").arg(b->objectName()).arg(b->isChecked()).arg(b->isEnabled());
     for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
-        s << m_form->findChild<QLineEdit *>(QLatin1String(name))->text();
+        s << m_window->findChild<QLineEdit *>(QLatin1String(name))->text();
     return s;
 }
 
@@ -137,7 +136,7 @@ void tst_Prompt::showFirstQuestion()
 {
     QTest::mouseClick(find("Check1"), Qt::LeftButton);
     QTest::mouseClick(find("Command1"), Qt::LeftButton);
-    QCOMPARE(m_form->panelText(), Question1);
+    QCOMPARE(m_window->panelText(), Question1);
     QCOMPARE(QApplication::focusWidget(), find("Command2"));
 }
 
@@ -179,7 +178,7 @@ void tst_Prompt::nothingActsWhileThePromptIsOpen()
             return; // a second prompt, which the log shows
         before = state();
         if (control == QLatin1String("*")) {
-            for (QWidget *w : m_form->findChildren<QWidget *>()) {
+            for (QWidget *w : m_window->findChildren<QWidget *>()) {
                 QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
                 if (QAccessibleValueInterface *value = i ? i->valueInterface() : nullptr)
                     value->setCurrentValue(value->currentValue().toInt() + 3);
@@ -197,10 +196,10 @@ void tst_Prompt::nothingActsWhileThePromptIsOpen()
 
     QCOMPARE(during, before);
     QCOMPARE(m_desktop.log, QStringList{"prompt"});
-    QCOMPARE(m_form->testRun().Answers(1), QStringLiteral("1"));
-    QCOMPARE(m_form->testRun().Answers(2), QString());
-    QCOMPARE(m_form->testRun().QuestionNo(), 2);
-    QCOMPARE(m_form->panelText(), Question1);
+    QCOMPARE(m_window->testRun().Answers(1), QStringLiteral("1"));
+    QCOMPARE(m_window->testRun().Answers(2), QString());
+    QCOMPARE(m_window->testRun().QuestionNo(), 2);
+    QCOMPARE(m_window->panelText(), Question1);
     // "Ввод ответа" had the focus when the prompt opened, and hands it on.
     QCOMPARE(QApplication::focusWidget(), find("Command1"));
 }
@@ -209,11 +208,13 @@ void tst_Prompt::everyActionInEveryPromptOfAWholeTest()
 {
     QTest::mouseClick(find("Check1"), Qt::LeftButton);
     // Right, right, wrong, right, wrong, right, right.
-    m_desktop.answers = QStringList{"1", "2", "1", "3", "2", "2", "2"};
+    m_desktop.answers = testsupport::keysOf(1);
+    m_desktop.answers[2] = QStringLiteral("1");
+    m_desktop.answers[4] = QStringLiteral("2");
     int prompts = 0;
     m_desktop.whilePrompting = [&] {
         ++prompts;
-        for (QWidget *w : m_form->findChildren<QWidget *>()) {
+        for (QWidget *w : m_window->findChildren<QWidget *>()) {
             QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
             if (QAccessibleActionInterface *actions = i ? i->actionInterface() : nullptr)
                 for (const QString &name : actions->actionNames())
@@ -226,10 +227,10 @@ void tst_Prompt::everyActionInEveryPromptOfAWholeTest()
         QTest::qWait(120); // the presses that the guard let through would click now
         QCOMPARE(prompts, q);
         if (q < 7)
-            QCOMPARE(m_form->testRun().QuestionNo(), q + 1);
+            QCOMPARE(m_window->testRun().QuestionNo(), q + 1);
     }
-    QCOMPARE(m_form->panelText(), QStringLiteral("Запишите код вашего ответа  1 1 0 1 0 1 1\r\rКачество знаний= 71.42857%"));
-    QCOMPARE(m_form->testRun().ResultCount(), 1);
+    QCOMPARE(m_window->panelText(), testsupport::finishedText(QStringLiteral("1101011")));
+    QCOMPARE(m_window->testRun().ResultCount(), 1);
     QCOMPARE(m_desktop.log.count(QStringLiteral("prompt")), 7);
     QCOMPARE(m_desktop.log.size(), 7);
 }
@@ -243,11 +244,11 @@ void tst_Prompt::theWindowActsAgainAfterThePrompt()
     act(find("Command5"), QStringLiteral("Press"));
     QTest::mouseClick(find("Command2"), Qt::LeftButton);
     QTest::qWait(150);
-    QCOMPARE(m_form->panelText(), Question1);
+    QCOMPARE(m_window->panelText(), Question1);
 
     // Once it is closed, every action works again.
     act(find("Command5"), QStringLiteral("Press"));
-    QTRY_COMPARE(m_form->panelText(), info::helpText());
+    QTRY_COMPARE(m_window->panelText(), info::helpText());
     act(find("HScroll1"), QStringLiteral("Increase"));
     QCOMPARE(find<QLineEdit>("Text1")->text(), QStringLiteral(" 1нКл"));
     act(find("HScroll1"), QStringLiteral("value"));
@@ -335,10 +336,8 @@ void tst_Prompt::theRealPromptTakesOnlyAFreshKey()
     // The program's own prompt, held keys sent to its text field once it is up.
     Platform platform = m_desktop.platform();
     platform.askText = desktopPlatform().askText;
-    m_form = std::make_unique<MainForm>(platform);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window.open(platform);
+    show();
     showFirstQuestion();
 
     bool stillOpen = false;
@@ -368,8 +367,8 @@ void tst_Prompt::theRealPromptTakesOnlyAFreshKey()
 
     QVERIFY(stillOpen);
     QCOMPARE(typed, QStringLiteral("2"));
-    QCOMPARE(m_form->testRun().Answers(1), QStringLiteral("2")); // taken by the fresh Return
-    QCOMPARE(m_form->testRun().QuestionNo(), 2);
+    QCOMPARE(m_window->testRun().Answers(1), QStringLiteral("2")); // taken by the fresh Return
+    QCOMPARE(m_window->testRun().QuestionNo(), 2);
 }
 
 QTEST_MAIN(tst_Prompt)
