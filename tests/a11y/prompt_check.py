@@ -22,13 +22,9 @@ Needs the Debian packages python3-gi, gir1.2-atspi-2.0 and xdotool.
 import shutil
 import subprocess
 import sys
-import time
 import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_support import Atspi, GLib, check, descendants, fresh, has, name, open_window, spin, summary, text
 
 APP = sys.argv[1]
 WAIT = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
@@ -41,62 +37,6 @@ QUESTION_1 = " 1  Сформулируйте закон Кулона."
 ANSWERS = ["1", "2", "1", "3", "2", "2", "2"]
 CODE = " 1 1 0 1 0 1 1"
 RESULT = "Запишите код вашего ответа " + CODE + "\n\nКачество знаний= 71.42857%"
-
-passed = 0
-failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("PASS: " + what)
-    else:
-        failed += 1
-        print("FAIL: " + what)
-    return ok
-
-
-def spin(seconds, until=lambda: False):
-    """Runs the event loop for up to `seconds`, or until until() is true."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
-
-
-def fresh(acc):
-    acc.clear_cache()
-    return acc
-
-
-def name(acc):
-    return fresh(acc).get_name() or ""
-
-
-def text(acc):
-    fresh(acc)
-    return acc.get_text(0, acc.get_character_count()).replace("\u2029", "\n")
-
-
-def has(acc, state):
-    return fresh(acc).get_state_set().contains(state)
-
-
-def descendants(acc):
-    out = []
-    for i in range(acc.get_child_count()):
-        child = acc.get_child_at_index(i)
-        if child is None:
-            continue
-        out.append(child)
-        out.extend(descendants(child))
-    return out
 
 
 def actions(acc):
@@ -119,25 +59,12 @@ def xdotool(*args):
     subprocess.run(["xdotool"] + list(args), check=True, timeout=WAIT)
 
 
-def find_app():
-    desktop = Atspi.get_desktop(0)
-    desktop.clear_cache()
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == APP:
-            return app
-    return None
-
-
 if shutil.which("xdotool") is None:
     print("SKIP: xdotool is not installed (scripts/setup.sh installs it)")
     sys.exit(77)
 
-found = []
-spin(WAIT, lambda: found.append(find_app()) or found[-1] is not None)
-app = found[-1]
-if not check(app is not None, "the application %s is on the accessibility bus" % APP):
-    sys.exit(1)
+app, window = open_window(APP, TITLE, WAIT)
+controls = descendants(window)
 
 
 def gone_or(test, acc):
@@ -152,13 +79,6 @@ def top_levels():
     fresh(app)
     out = [gone_or(lambda a: a.get_child_at_index(i), app) for i in range(app.get_child_count())]
     return [w for w in out if w]
-
-
-windows = [w for w in top_levels() if w.get_role() == Atspi.Role.FRAME and w.get_name() == TITLE]
-if not check(len(windows) == 1, 'one frame named "%s"' % TITLE):
-    sys.exit(1)
-window = windows[0]
-controls = descendants(window)
 
 
 def the(role, label):
@@ -312,9 +232,9 @@ except GLib.Error as error:  # the window went away
     check(False, "the window is still there: %s" % error.message)
     sys.exit(1)
 
-print("%d passed, %d failed" % (passed, failed))
+verdict = summary()
 exit_button = the(Atspi.Role.PUSH_BUTTON, "Выход")
 if exit_button is not None:
     act(exit_button, "Press")
     spin(1.0)
-sys.exit(0 if failed == 0 else 1)
+sys.exit(verdict)

@@ -125,26 +125,32 @@ stop() {
     app_pid=
 }
 
-# Waits for the program to end by itself, for up to $2 seconds (default
-# wait_seconds); passes when its exit code is 0.
-expect_exit() {
-    local seconds=${2:-$wait_seconds}
+# Waits up to $1 seconds for the program to end by itself and sets exit_code;
+# fails, and ends it, when it is still running after $2.
+ended() {
+    local seconds=$1
     for _ in $(seq $((seconds * 50))); do
         alive || break
         sleep 0.02
     done
     if alive; then
-        fail "still running ${seconds} s after $1"
+        fail "still running ${seconds} s after $2"
         stop
-        return
+        return 1
     fi
     wait "$app_pid"
-    local code=$?
+    exit_code=$?
     app_pid=
-    if [ "$code" -eq 0 ]; then
+}
+
+# Waits for the program to end by itself, for up to $2 seconds (default
+# wait_seconds); passes when its exit code is 0.
+expect_exit() {
+    ended "${2:-$wait_seconds}" "$1" || return
+    if [ "$exit_code" -eq 0 ]; then
         pass "$1 ended it with exit code 0"
     else
-        fail "$1 ended it with exit code $code"
+        fail "$1 ended it with exit code $exit_code"
     fi
 }
 
@@ -235,25 +241,15 @@ if start "X server gone" && open_prompt; then
     kill "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
-    for _ in $(seq $((wait_seconds * 50))); do
-        alive || break
-        sleep 0.02
-    done
-    if alive; then
-        fail "still running ${wait_seconds} s after the X server went away"
-        stop
-    else
-        wait "$app_pid"
-        code=$?
-        app_pid=
-        if [ "$code" -eq 0 ]; then
+    if ended "$wait_seconds" "the X server went away"; then
+        if [ "$exit_code" -eq 0 ]; then
             fail "ended with exit code 0 after the X server went away"
         elif ! [ -s "$tmp/app.log" ]; then
-            fail "ended with exit code $code and no message"
+            fail "ended with exit code $exit_code and no message"
         elif grep -q -E 'Sanitizer|runtime error' "$tmp/app.log"; then
             fail "a sanitizer report"
         else
-            pass "ended with exit code $code and the message: $(head -n 1 "$tmp/app.log")"
+            pass "ended with exit code $exit_code and the message: $(head -n 1 "$tmp/app.log")"
         fi
     fi
 fi
