@@ -339,13 +339,21 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
     delete old;
     window->setFont(windowFont(zoom));
 
+    const twips::Scale scale(zoom);
     for (const auto &c : table) {
         QWidget *w = controlOf(controls, c);
         w->setFont(makeFont(c.font, zoom));
         if (c.kind == layout::Kind::Picture)
             static_cast<PictureBox *>(w)->setZoom(zoom); // its border, before the boxes inside it are placed
         if (c.kind == layout::Kind::Panel)
-            static_cast<QTextEdit *>(w)->setLineWidth(twips::Scale(zoom).pixels(1));
+            static_cast<QTextEdit *>(w)->setLineWidth(scale.pixels(1));
+        if (c.kind == layout::Kind::TextBox) {
+            // A text box keeps 2 pixels at its sides and 1 above and below
+            // its text whatever the zoom; text margins make up the rest.
+            const int side = scale.pixels(2) - 2;
+            const int edge = scale.pixels(1) - 1;
+            static_cast<QLineEdit *>(w)->setTextMargins(side, edge, side, edge);
+        }
         QRect geometry = formGeometry(c.at, zoom);
         if (c.in == layout::Container::Picture)
             geometry.translate(controls.Picture1->contentsRect().topLeft());
