@@ -35,7 +35,8 @@ QString focusName()
 } // namespace
 
 // The window driven from the keyboard alone, in the tab order of its layout:
-// every key must run the same handler as the mouse does.
+// every key must run the same handler as the mouse does, at 100 % and, in a
+// second registration, zoomed.
 class tst_Keyboard : public QObject
 {
     Q_OBJECT
@@ -83,6 +84,7 @@ void tst_Keyboard::init()
 {
     m_desktop = testsupport::ScriptedDesktop();
     m_form = std::make_unique<MainForm>(m_desktop.platform());
+    m_form->setZoom(testsupport::testZoom());
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -320,7 +322,8 @@ void tst_Keyboard::focusRingMarksTheFocusedControl()
         QVERIFY2(before != ringColour, qPrintable(name));
         QVERIFY2(after == ringColour, qPrintable(name + QLatin1String(": ") + after.name()));
         // The ring lies just outside the control and covers nothing of it.
-        QCOMPARE(ring->geometry(), control->geometry().adjusted(-2, -2, 2, 2));
+        const int width = qRound(2 * m_form->zoom() / 100.0);
+        QCOMPARE(ring->geometry(), control->geometry().adjusted(-width, -width, width, width));
     }
 }
 

@@ -60,6 +60,7 @@ private:
         return w;
     }
     QString text(const char *name) { return find<QLineEdit>(name)->text(); }
+    double zoom() const { return m_form->zoom() / 100.0; }
     QPoint innerPos(QWidget *boxInPicture)
     {
         return boxInPicture->pos() - find<PictureBox>("Picture1")->contentsRect().topLeft();
@@ -73,6 +74,7 @@ void tst_MainForm::init()
 {
     m_desktop = testsupport::ScriptedDesktop();
     m_form = std::make_unique<MainForm>(m_desktop.platform());
+    m_form->setZoom(testsupport::testZoom());
 }
 
 void tst_MainForm::cleanup()
@@ -91,7 +93,7 @@ void tst_MainForm::startUp()
     auto *panel = find<QTextEdit>("Text12");
     QCOMPARE(panel->toPlainText(), QStringLiteral("Кликни мышкой на любом объекте. Желаю удачи!"));
     QCOMPARE(m_form->panelText(), panel->toPlainText());
-    QCOMPARE(panel->font().pointSizeF(), 14.0);
+    QCOMPARE(panel->font().pointSizeF(), 14.0 * zoom());
     QCOMPARE(m_form->infoFontSize(), std::optional<int>(14));
     QVERIFY(m_form->infoText().isEmpty());
 
@@ -185,8 +187,9 @@ void tst_MainForm::chargeLabelsFollowTheDistance()
     const int top8 = text8->y();
     find<QScrollBar>("HScroll3")->setValue(r);
     // Half a pixel either way, as the centre lies between two pixels.
-    QVERIFY2(qAbs(innerPos(text7).x() * 15 - text7Twips) <= 8, qPrintable(QString::number(innerPos(text7).x())));
-    QVERIFY2(qAbs(innerPos(text8).x() * 15 - text8Twips) <= 8, qPrintable(QString::number(innerPos(text8).x())));
+    const double twipsPerPixel = 15 / zoom();
+    QVERIFY2(qAbs(innerPos(text7).x() * twipsPerPixel - text7Twips) <= 8, qPrintable(QString::number(innerPos(text7).x())));
+    QVERIFY2(qAbs(innerPos(text8).x() * twipsPerPixel - text8Twips) <= 8, qPrintable(QString::number(innerPos(text8).x())));
     QCOMPARE(text7->y(), top7);
     QCOMPARE(text8->y(), top8);
 }
@@ -240,7 +243,7 @@ void tst_MainForm::optionsAndPictureClicksChooseTheView()
 void tst_MainForm::endingTheProgram_data()
 {
     QTest::addColumn<QString>("target"); // a control's name, or "" for the background
-    QTest::addColumn<QPoint>("at");      // in the target's coordinates
+    QTest::addColumn<QPoint>("at");      // in the target's coordinates at 100 %
     QTest::addColumn<bool>("doubleClick");
     QTest::addColumn<QStringList>("log");
 
@@ -268,6 +271,7 @@ void tst_MainForm::endingTheProgram()
     QFETCH(QPoint, at);
     QFETCH(bool, doubleClick);
     QFETCH(QStringList, log);
+    at = (QPointF(at) * zoom()).toPoint();
 
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -355,7 +359,7 @@ void tst_MainForm::referenceClicks()
     QTest::mouseClick(w, Qt::LeftButton); // the same text again
     QCOMPARE(m_form->panelText(), shows.isEmpty() ? greeting : shows);
     QCOMPARE(find<QTextEdit>("Text12")->toPlainText(), m_form->panelText());
-    QCOMPARE(find<QTextEdit>("Text12")->font().pointSizeF(), 14.0);
+    QCOMPARE(find<QTextEdit>("Text12")->font().pointSizeF(), 14.0 * zoom());
     QVERIFY(m_form->infoText().isEmpty());
 
     // With either test ticked the panel is left alone.

@@ -15,6 +15,15 @@
 
 namespace testsupport {
 
+// The zoom in per cent at which a window test drives the window: 100, or
+// COULOMB_TEST_ZOOM where a registration runs the test again zoomed.
+inline int testZoom()
+{
+    bool ok = false;
+    const int percent = qEnvironmentVariableIntValue("COULOMB_TEST_ZOOM", &ok);
+    return ok ? percent : 100;
+}
+
 // A desktop whose prompt is always cancelled and which never beeps or ends.
 inline Platform inertPlatform()
 {
