@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 
@@ -6,8 +7,20 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action == CommandLine::Action::Fail) {
+        std::fputs(commandLine.message.toLocal8Bit().constData(), stderr);
+        return exitCode(commandLine);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Закон Кулона"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zakon-kulona"));
@@ -18,6 +31,12 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
     MainForm form(desktopPlatform());
+    // A zoom too big for the screen opens at the largest that fits.
+    const int fits = form.largestZoom();
+    if (commandLine.zoomPercent > fits)
+        std::fprintf(stderr, "%s: --zoom %d does not fit on this screen; the window opens at %d %%.\n", ProgramName,
+                     commandLine.zoomPercent, fits);
+    form.setZoom(std::min(commandLine.zoomPercent, fits));
     form.show();
     return app.exec();
 }
