@@ -31,7 +31,7 @@ void DecorationLayer::paintEvent(QPaintEvent *)
     // horizontal and vertical lines only.
     QPainter painter(this);
     const auto px = [](int t) { return static_cast<int>(std::floor(twips::toPixels(t))); };
-    const auto zoomed = [this](int px) { return static_cast<int>(std::lround(px * m_zoom)); };
+    const auto zoomed = [this](int at100) { return static_cast<int>(std::lround(at100 * m_zoom)); };
     const auto fill = [&](int left, int top, int right, int bottom, const QColor &colour) {
         // right and bottom inclusive, in pixels at 100 %
         painter.fillRect(QRect(QPoint(zoomed(left), zoomed(top)), QPoint(zoomed(right + 1) - 1, zoomed(bottom + 1) - 1)),
