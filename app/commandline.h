@@ -4,14 +4,15 @@
 #include <QStringList>
 
 // What the program's command line asks for. Parsing needs no application
-// object and no display, so a bad option is reported on a machine without a
-// screen too.
+// object and no display, so --help and --version work on a machine without
+// a screen (the manual page is made from --help at build time).
 struct CommandLine
 {
-    enum class Action { OpenWindow, Fail };
+    enum class Action { OpenWindow, ShowHelp, ShowVersion, Fail };
 
     Action action = Action::OpenWindow;
-    // The error, ending in a newline; empty for OpenWindow.
+    // The help text, the version line or the error, each ending in a newline;
+    // empty for OpenWindow.
     QString message;
     // --zoom PERCENT: the window's zoom at start, a step of app/zoom.h.
     int zoomPercent = 100;

@@ -3,7 +3,6 @@
 #include "app/formcontrols.h"
 #include "app/layout.h"
 
-#include <QFont>
 #include <QRect>
 
 #include <vector>

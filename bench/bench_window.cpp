@@ -11,7 +11,8 @@
 #include "app/platform.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
-#include "support/testsupport.h"
+#include "tests/support/desktop.h"
+#include "tests/support/window.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -91,6 +92,21 @@ void step(QScrollBar *bar, int &direction)
 
 // --- one scroll step ---
 
+// Steps `bar` once per iteration and lets the event loop repaint; every step
+// must repaint `painted`, whose repaints per step are reported.
+void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, const char *notRepainted)
+{
+    PaintCounter paints(painted);
+    int direction = 1;
+    for (auto _ : state) {
+        step(bar, direction);
+        QCoreApplication::processEvents();
+    }
+    if (paints.paints < state.iterations())
+        state.SkipWithError(notRepainted);
+    state.counters["repaints"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+}
+
 // A step of a bare scroll bar with an empty slot, on an otherwise empty window,
 // and the repaint of the bar; both of the size they have at the zoom.
 void scrollStepFloorAt(benchmark::State &state, int percent)
@@ -107,15 +123,7 @@ void scrollStepFloorAt(benchmark::State &state, int percent)
         state.SkipWithError("the window was never painted");
         return;
     }
-    PaintCounter barPaints(bar);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (barPaints.paints < state.iterations())
-        state.SkipWithError("the scroll bar was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(barPaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, bar, "the scroll bar was not repainted after every step");
 }
 
 void scrollStepFloor(benchmark::State &state)
@@ -135,19 +143,11 @@ void scrollStep(benchmark::State &state, bool fieldView, int percent = 100)
         return;
     }
     if (fieldView)
-        form.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-    auto *bar = form.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
-    auto *picture = form.findChild<PictureBox *>(QStringLiteral("Picture1"));
+        testsupport::find<QRadioButton>(&form, QStringLiteral("Option2"))->click();
+    auto *bar = testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll1"));
+    auto *picture = testsupport::find<PictureBox>(&form, QStringLiteral("Picture1"));
     QCoreApplication::processEvents();
-    PaintCounter picturePaints(picture);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (picturePaints.paints < state.iterations())
-        state.SkipWithError("the picture was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(picturePaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, picture, "the picture was not repainted after every step");
 }
 
 // --- start-up to the first painted window, in this process ---

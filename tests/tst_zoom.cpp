@@ -2,7 +2,8 @@
 #include "app/mainform.h"
 #include "app/zoom.h"
 #include "picture/picturebox.h"
-#include "support/testsupport.h"
+#include "tests/support/desktop.h"
+#include "tests/support/window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,10 +32,7 @@ const QColor PictureBackground(192, 255, 255);
 
 template<typename T = QWidget> T *find(const QWidget &form, const char *name)
 {
-    auto *w = form.findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
+    return testsupport::find<T>(&form, QString::fromLatin1(name));
 }
 
 // A rectangle is `reference` times the zoom when each of its edges lies
