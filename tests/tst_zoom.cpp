@@ -150,6 +150,7 @@ private slots:
     void pictureAt200IsThe100WindowAtTwoDevicePixels();
     void partsAt200AreThe100WindowAtTwoDevicePixels();
     void zoomKeepsTheState();
+    void aGrowingWindowStaysOnTheScreen();
     void keys_data();
     void keys();
     void wheel_data();
@@ -452,6 +453,22 @@ void tst_Zoom::zoomKeepsTheState()
     for (const auto &row : layout::controls())
         resized << find(form, row.name)->geometry();
     QCOMPARE(resized, at200);
+}
+
+void tst_Zoom::aGrowingWindowStaysOnTheScreen()
+{
+    MainForm form(inertPlatform());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.move(3000, 1600);
+    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(3000, 1600));
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 125);
+    // 300 % fits the screen, but not where the window stood: it moves in.
+    form.setZoom(300);
+    const QRect screen = form.screen()->availableGeometry();
+    QTRY_VERIFY2(screen.contains(form.frameGeometry()), qPrintable(show(form.frameGeometry())));
+    QCOMPARE(form.size(), zoom::clientSize(300));
 }
 
 void tst_Zoom::keys_data()
