@@ -9,7 +9,9 @@
 #   the close with the answer prompt open ends it too, every time, without a
 #   window manager and under openbox;
 #   the X server going away with the prompt open ends it with a message, a
-#   non-zero exit code and, in the sanitizer build, no report.
+#   non-zero exit code and, in the sanitizer build, no report;
+# and the zoom: Ctrl+Plus twice makes the window 150 %, the screen has no room
+# for a third step, and a click on a scroll bar's arrow still steps it by one.
 # There is no window manager under a bare Xvfb, so xwindow.py sends the
 # WM_DELETE_WINDOW message that a window manager's close button sends; under
 # openbox it asks the window manager to close the window, as a task bar does.
@@ -42,6 +44,13 @@ test_box=(600 20)       # "Тест сила Кулона", Check1
 next_button=(560 100)   # "Следующий вопрос", Command1
 answer_button=(560 132) # "Ввод ответа", Command2
 
+# The screen, and the window at 150 %; 175 % (1320 wide) does not fit.
+screen=1280x1024
+zoomed_width=1131
+zoomed_height=726
+zoomed_arrow=(220 145)        # the right arrow of HScroll1
+zoomed_q1=(30 78 194 30)      # inside the readout of q1, Text1: x y width height
+
 skip() { echo "SKIP: $*"; exit 77; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
 command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/setup.sh installs it)"
@@ -61,7 +70,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
-start_xvfb "$tmp" "$wait_seconds"
+start_xvfb "$tmp" "$wait_seconds" "$screen"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -85,6 +94,41 @@ pass() { echo "PASS: $case_name${1:+: $1}"; }
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 tool() { timeout -s KILL "$tool_seconds" "$@"; }
 xwindow() { tool python3 "$here/xwindow.py" "$@"; }
+
+# The client size of the window, as WIDTHxHEIGHT.
+client_size() {
+    local WIDTH= HEIGHT=
+    eval "$(tool xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    echo "${WIDTH}x${HEIGHT}"
+}
+
+# Waits until the window has handled what was sent to it and, when given a
+# size, has that client size; fails the case otherwise.
+settle() {
+    if ! xwindow ping "$window" "$wait_seconds" || ! xwindow ping "$window" "$wait_seconds"; then
+        fail "no answer from the window"
+        return 1
+    fi
+    [ -z "${1:-}" ] && return 0
+    for _ in $(seq $((wait_seconds * 20))); do
+        [ "$(client_size)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "client size $(client_size), expected $1"
+    return 1
+}
+
+# What the window shows in a rectangle, once it stops changing.
+shown() {
+    local now last=
+    for _ in $(seq $((wait_seconds * 10))); do
+        now=$(xwindow pixels "$window" "$@") || return 1
+        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.05
+    done
+    echo "$now"
+}
 
 # Starts the program and finds its one visible window by the title.
 start() {
@@ -216,6 +260,40 @@ close_with_prompt_open() {
         stop
     done
 }
+
+key() { tool xdotool key --clearmodifiers "$1"; }
+
+if start "zoom"; then
+    tool xdotool windowfocus --sync "$window"
+    key ctrl+plus
+    key ctrl+plus
+    if settle "${zoomed_width}x${zoomed_height}"; then
+        pass "Ctrl+Plus twice: client size ${zoomed_width}x${zoomed_height}"
+        key ctrl+plus
+        settle "${zoomed_width}x${zoomed_height}" && pass "no third step on a ${screen} screen"
+        # The arrow steps q1 by as much as the arrow keys do, which is one.
+        at_zero=$(shown "${zoomed_q1[@]}")
+        click "${zoomed_arrow[@]}"
+        settle
+        stepped=$(shown "${zoomed_q1[@]}")
+        key Left
+        settle
+        back=$(shown "${zoomed_q1[@]}")
+        key Right
+        settle
+        again=$(shown "${zoomed_q1[@]}")
+        if [ "$stepped" = "$at_zero" ]; then
+            fail "a click on the arrow of HScroll1 did not change q1"
+        elif [ "$back" != "$at_zero" ] || [ "$again" != "$stepped" ]; then
+            fail "a click on the arrow of HScroll1 stepped q1 by another amount than an arrow key"
+        else
+            pass "a click on the arrow of HScroll1 at 150 % steps q1 by one"
+        fi
+    fi
+    xwindow close "$window"
+    expect_exit "the close after zooming"
+fi
+stop
 
 close_with_prompt_open close "no window manager"
 
