@@ -1,5 +1,8 @@
 #include "app/accessibility.h"
 
+#include "app/readoutaccessible.h"
+#include "app/speech.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -81,6 +84,8 @@ void installAccessibleFactories()
     static const bool installed = [] {
         QAccessible::installFactory(windowAccessible);
         QAccessible::installFactory(toggleAccessible);
+        installReadoutAccessible();
+        installAnnouncementAccessible();
         return true;
     }();
     Q_UNUSED(installed);

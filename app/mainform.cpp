@@ -4,6 +4,7 @@
 #include "app/clicks.h"
 #include "app/icon.h"
 #include "app/layout.h"
+#include "app/speech.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/picturebox.h"
@@ -121,6 +122,7 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     buildControls();
     nameControls();
     setUpKeyboard();
+    setUpSpeech();
     wireHandlers();
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
@@ -290,11 +292,13 @@ void MainForm::nameControls()
     for (const auto &[control, caption] : captions)
         control->setAccessibleName(layout::control(caption).text);
     // The boxes inside the picture are labels: their text is their name (the
-    // views keep it so). Until the first view gives the picture its tooltip,
-    // the hint under it names it. The panel has no caption; it is known by
-    // its role, a read-only text.
+    // views keep it so). The picture is named by its view (its tooltip) and
+    // described by what it shows; the panel, which has no caption, has a
+    // name of its own.
     Text9->setAccessibleName(Text9->text());
-    Picture1->setAccessibleName(Text9->text());
+    Text12->setAccessibleName(info::panelName());
+    Picture1->setAccessibleName(picture::blankPictureName());
+    Picture1->setAccessibleDescription(picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
 }
 
 void MainForm::setUpKeyboard()
@@ -306,10 +310,23 @@ void MainForm::setUpKeyboard()
     // button takes them only as an auto-default button.
     for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
         button->setAutoDefault(true);
+    // The labels inside the picture belong to the drawing, which the
+    // picture's description tells whole: they are no stops of the Tab key.
+    for (QLineEdit *label : {Text7, Text8, Text9, Text10, Text11})
+        label->setFocusPolicy(Qt::NoFocus);
     auto *focusRing = new FocusRing(this);
     for (const auto &c : layout::controls())
         if (c.kind != layout::Kind::Label)
             focusRing->watch(findChild<QWidget *>(QString::fromLatin1(c.name)));
+}
+
+void MainForm::setUpSpeech()
+{
+    // Before the handlers are wired: the scroll bars' voice takes the
+    // readouts as they were before each step.
+    m_panelVoice = new PanelVoice(this);
+    new StepVoice(this, {{HScroll1, Text1}, {HScroll2, Text2}, {HScroll3, Text5}},
+                  {Text1, Text2, Text5, Text3, Text4, Text6});
 }
 
 void MainForm::wireHandlers()
@@ -502,15 +519,15 @@ picture::ViewInput MainForm::viewInput() const
 
 void MainForm::DrawForces()
 {
-    applyView(picture::drawForces(m_charges, m_colours, viewInput()));
+    applyView(picture::drawForces(m_charges, m_colours, viewInput()), picture::Shown::Forces);
 }
 
 void MainForm::DrawFieldStrength()
 {
-    applyView(picture::drawFieldStrength(m_charges, m_colours, viewInput()));
+    applyView(picture::drawFieldStrength(m_charges, m_colours, viewInput()), picture::Shown::FieldStrengths);
 }
 
-void MainForm::applyView(const picture::View &view)
+void MainForm::applyView(const picture::View &view, picture::Shown shown)
 {
     Text3->setText(view.text3);
     Text4->setText(view.text4);
@@ -525,6 +542,7 @@ void MainForm::applyView(const picture::View &view)
     for (QLineEdit *label : {Text7, Text8, Text10, Text11})
         label->setAccessibleName(label->text());
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
+    Picture1->setAccessibleDescription(picture::describe(shown, m_charges, valueOf(HScroll3)));
 }
 
 void MainForm::moveInPicture(QWidget *box, float leftTwips)
@@ -537,9 +555,10 @@ void MainForm::moveInPicture(QWidget *box, float leftTwips)
 
 void MainForm::setPanelText(const QString &text)
 {
-    // The panel tells a screen reader its new text itself (text-changed),
-    // wherever the keyboard focus is, so nothing here moves the focus.
+    // A screen reader hears the new text from the control that has the focus;
+    // nothing here moves the focus.
     m_panelText = text;
+    m_panelVoice->say(text);
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Text12->setPlainText(shown);
@@ -624,8 +643,21 @@ quiz::TestUi MainForm::testUi()
 {
     quiz::TestUi ui;
     ui.showInPanel = [this](const QString &text) { setPanelText(text); };
-    ui.prompt = [this](const QString &prompt) { return m_platform.askText(this, prompt); };
+    ui.prompt = [this](const QString &prompt) { return m_platform.askText(this, prompt, promptPlace()); };
     return ui;
+}
+
+PromptPlace MainForm::promptPlace() const
+{
+    // The panel holds the question when the prompt opens: it is the prompt's
+    // title, and the prompt opens over the picture below the panel, so that
+    // the question stays in sight.
+    PromptPlace place;
+    place.caption = m_panelText.simplified();
+    const QPoint below = Text12->mapToGlobal(QPoint(0, Text12->height()));
+    place.area = QRect(below, Picture1->mapToGlobal(Picture1->rect().bottomRight()));
+    place.area.setLeft(Picture1->mapToGlobal(QPoint(0, 0)).x());
+    return place;
 }
 
 void MainForm::Check1_Click()

@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "model/chargemodel.h"
+#include "picture/description.h"
 #include "picture/views.h"
 #include "quiz/questionbank.h"
 #include "quiz/testrun.h"
@@ -19,6 +20,8 @@ class QRadioButton;
 class QScrollBar;
 class QTextEdit;
 class PictureBox;
+class PanelVoice;
+class StepVoice;
 
 // The program's one window. It owns the whole state of the running program;
 // its handlers read the controls, call the model, the views and the test run,
@@ -45,6 +48,7 @@ private:
     void buildControls();
     void nameControls();
     void setUpKeyboard();
+    void setUpSpeech();
     void wireHandlers();
 
     // The window's event handlers, in control order.
@@ -89,7 +93,7 @@ private:
     void recalculate();
     void writeReadouts();
     void dispatchView();
-    void applyView(const picture::View &view);
+    void applyView(const picture::View &view, picture::Shown shown);
     picture::ViewInput viewInput() const;
     void moveInPicture(QWidget *box, float leftTwips);
     void setPanelText(const QString &text);
@@ -97,6 +101,7 @@ private:
     quiz::TestControls testControls() const;
     void applyTestControls(const quiz::TestControls &c);
     quiz::TestUi testUi();
+    PromptPlace promptPlace() const;
 
     Platform m_platform;
 
@@ -123,4 +128,5 @@ private:
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
            *Label6 = nullptr, *Label7 = nullptr;
     QWidget *m_decorations = nullptr;
+    PanelVoice *m_panelVoice = nullptr;
 };

@@ -62,7 +62,7 @@ void tst_Platform::prompt()
             w->close();
     });
 
-    const QString result = desktopPlatform().askText(nullptr, QStringLiteral("Выберите ответ\r 1  Да\r"));
+    const QString result = desktopPlatform().askText(nullptr, QStringLiteral("Выберите ответ\r 1  Да\r"), PromptPlace{});
     QVERIFY(answered);
     QCOMPARE(result, returned);
     QCOMPARE(shownPrompt, QStringLiteral("Выберите ответ\n 1  Да\n")); // line ends shown as line breaks

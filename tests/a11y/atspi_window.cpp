@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
 
     Platform desktop;
-    desktop.askText = [](QWidget *, const QString &) { return QString(); };
+    desktop.askText = [](QWidget *, const QString &, const PromptPlace &) { return QString(); };
     desktop.beep = [] {};
     desktop.endProgram = [] { QCoreApplication::exit(0); };
 

@@ -1,0 +1,253 @@
+#include "app/speech.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace {
+
+class AnnouncementAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementAccessible(Announcement *notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcement *>(object())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *announcementAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Announcement") && object)
+        return new AnnouncementAccessible(static_cast<Announcement *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+Announcement::Announcement(QWidget *window)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("Announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcement::tell(const QString &text)
+{
+    m_text = text;
+    m_text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Coming into view is what a reader speaks; the text is already in place.
+    hide();
+    show();
+}
+
+void installAnnouncementAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(announcementAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+namespace speech {
+
+void announce(QWidget *window, const QString &text)
+{
+    auto *notice = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new Announcement(window);
+    notice->tell(text);
+}
+
+} // namespace speech
+
+PanelVoice::PanelVoice(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    window->installEventFilter(this);
+}
+
+void PanelVoice::say(const QString &text)
+{
+    m_pending = text;
+    m_hasPending = true;
+    if (!m_posted) {
+        m_posted = true;
+        QTimer::singleShot(0, this, &PanelVoice::sayPending);
+    }
+}
+
+bool PanelVoice::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the focus events of the activation have gone out, so that the
+    // reader already stands on the focused control.
+    if (watched == m_window && event->type() == QEvent::WindowActivate && m_hasPending && !m_posted) {
+        m_posted = true;
+        QTimer::singleShot(0, this, &PanelVoice::sayPending);
+    }
+    return false;
+}
+
+void PanelVoice::sayPending()
+{
+    m_posted = false;
+    if (!m_hasPending)
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != m_window) {
+        m_hasPending = false;
+        return;
+    }
+    if (!m_window->isActiveWindow())
+        return;
+    m_hasPending = false;
+    speech::announce(m_window, m_pending);
+}
+
+namespace {
+
+bool isStepKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+StepVoice::StepVoice(QWidget *window, std::vector<std::pair<QScrollBar *, QLineEdit *>> bars,
+                     std::vector<QLineEdit *> readouts)
+    : QObject(window)
+    , m_window(window)
+    , m_bars(std::move(bars))
+    , m_readouts(std::move(readouts))
+{
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(RestMilliseconds);
+    connect(&m_rest, &QTimer::timeout, this, &StepVoice::rest);
+    for (const auto &[bar, readout] : m_bars) {
+        Q_UNUSED(readout);
+        QScrollBar *b = bar;
+        // Connected before the window's handlers, so that the readouts are
+        // still those from before the step.
+        connect(b, &QScrollBar::valueChanged, this, [this, b] { stepped(b); });
+        connect(b, &QScrollBar::sliderMoved, this, [this, b] { stepped(b); });
+        b->installEventFilter(this);
+    }
+}
+
+std::vector<QString> StepVoice::readoutTexts() const
+{
+    std::vector<QString> texts;
+    texts.reserve(m_readouts.size());
+    for (const QLineEdit *r : m_readouts)
+        texts.push_back(r->text());
+    return texts;
+}
+
+void StepVoice::stepped(QScrollBar *bar)
+{
+    if (m_moving != bar) {
+        if (m_moving)
+            rest();
+        m_moving = bar;
+        m_before = readoutTexts();
+    }
+    if (m_keyHeld)
+        m_rest.stop();
+    else
+        m_rest.start();
+}
+
+bool StepVoice::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && isStepKey(key->key()))
+            m_keyHeld = true;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && isStepKey(key->key()) && m_keyHeld) {
+            m_keyHeld = false;
+            if (m_moving == watched)
+                rest();
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        // The release may go elsewhere; the pause decides then.
+        if (m_keyHeld) {
+            m_keyHeld = false;
+            if (m_moving)
+                m_rest.start();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QString StepVoice::sentence(QScrollBar *bar) const
+{
+    QStringList parts;
+    auto part = [&parts](const QWidget *named, const QString &text) {
+        const QString t = text.trimmed();
+        if (!t.isEmpty())
+            parts << named->accessibleName() + QLatin1String(": ") + t;
+    };
+    const QLineEdit *own = nullptr;
+    for (const auto &[b, readout] : m_bars)
+        if (b == bar)
+            own = readout;
+    if (own)
+        part(own, own->text());
+    for (size_t i = 0; i < m_readouts.size(); ++i) {
+        const QLineEdit *r = m_readouts[i];
+        const bool changed = i >= m_before.size() || m_before[i] != r->text();
+        if (r != own && changed)
+            part(r, r->text());
+    }
+    return parts.join(QLatin1String(". "));
+}
+
+void StepVoice::rest()
+{
+    m_rest.stop();
+    QScrollBar *bar = m_moving;
+    m_moving = nullptr;
+    if (!bar)
+        return;
+    const QString said = sentence(bar);
+    m_before.clear();
+    if (!said.isEmpty() && m_window->isActiveWindow())
+        speech::announce(m_window, said);
+}
