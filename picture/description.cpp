@@ -68,9 +68,9 @@ QString describe(Shown shown, const model::ChargeModel &model, int r)
     case Shown::Nothing:
         return QStringLiteral("Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».");
     case Shown::Forces:
-        return QStringLiteral("Силы. ") + setting(model, r) + QLatin1Char(' ') + forces(model);
+        return setting(model, r) + QLatin1Char(' ') + forces(model);
     case Shown::FieldStrengths:
-        return QStringLiteral("Напряжённости. ") + setting(model, r) + QLatin1Char(' ')
+        return setting(model, r) + QLatin1Char(' ')
                + field(QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("E1"), model.q1(), model.fieldE1(), true)
                + QLatin1Char(' ')
                + field(QStringLiteral("q2"), QStringLiteral("q1"), QStringLiteral("E2"), model.q2(), model.fieldE2(), false);

@@ -14,8 +14,8 @@ enum class Shown { Nothing, Forces, FieldStrengths };
 // view is named by its own name, the picture's tooltip.
 QString blankPictureName();
 
-// What is drawn, in Russian sentences for a screen reader, from the values the
-// view was drawn with: the view, q1 (charge 1, on the left) and q2 (charge 2,
+// What is drawn, in Russian sentences for a screen reader (the view itself is
+// the picture's name), from the values the view was drawn with: q1 (charge 1, on the left) and q2 (charge 2,
 // on the right) in nC, r in cm, then for the forces their size in uN, whether
 // the charges attract or repel and where each force points, and for the field
 // strengths the size (uN/C) and direction of each charge's field at the other

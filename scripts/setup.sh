@@ -8,7 +8,9 @@ build_dir=${COULOMB_BUILD_DIR:-$root/build}
 
 packages=(qt6-base-dev cmake g++ make libbenchmark-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n xvfb xauth desktop-file-utils dpkg-dev file xdotool python3
           # the accessibility tests: Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python bindings
-          qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+          qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+          # the screen-reader test: Orca with its AT-SPI bindings, a window manager, xprop
+          orca python3-pyatspi openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

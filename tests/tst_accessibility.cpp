@@ -177,11 +177,11 @@ void tst_Accessibility::namesComeFromTheProgramsTexts_data()
     row("Command5", QAccessible::Button, "Справка");
     row("Label1", QAccessible::StaticText, "Расстояние");
     row("Label5", QAccessible::StaticText, "Модуль E1");
-    // Before the first view the picture has no tooltip; the hint names it.
-    row("Picture1", QAccessible::Graphic, "Силы - 1 клик. Напряжённость - 2 клика");
+    // Before the first view the picture has no tooltip, and a name of its own.
+    row("Picture1", QAccessible::Graphic, "Рисунок");
     row("Text9", QAccessible::EditableText, "Силы - 1 клик. Напряжённость - 2 клика");
-    // The panel has no caption: a reader knows it by its role.
-    row("Text12", QAccessible::EditableText, "");
+    // The panel has no caption, and a name of its own.
+    row("Text12", QAccessible::EditableText, "Информация");
 }
 
 void tst_Accessibility::namesComeFromTheProgramsTexts()
@@ -218,8 +218,8 @@ void tst_Accessibility::everyControlHasAName()
         if (i->text(QAccessible::Name).isEmpty())
             unnamed << w->objectName();
     }
-    QCOMPARE(controls, 32); // 25 that take the focus and 7 captions
-    QCOMPARE(unnamed, QStringList{"Text12"});
+    QCOMPARE(controls, 27); // 20 that take the focus and 7 captions
+    QCOMPARE(unnamed, QStringList());
     QCOMPARE(iface("Text7")->text(QAccessible::Name), QStringLiteral("q1"));
     QCOMPARE(iface("Text10")->text(QAccessible::Name), QStringLiteral("F12"));
 
@@ -325,20 +325,27 @@ void tst_Accessibility::aReaderCanWorkTheControls()
 void tst_Accessibility::pictureIsNamedByItsView()
 {
     QAccessibleInterface *picture = iface("Picture1");
+    QVERIFY(picture->text(QAccessible::Description).startsWith(QStringLiteral("Пока ничего не нарисовано")));
     auto *bar = m_form->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
     bar->setValue(2); // no button chosen: the field-strength view
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Напряжённости"));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("E1 = 0.088 мкН/Кл")));
     bar->setValue(3); // drawn again, under the same name
-    QVERIFY(picture->text(QAccessible::Description).isEmpty()); // said once, as the name
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q1 = 3 нКл")));
     QTest::mouseClick(m_form->findChild<PictureBox *>(QStringLiteral("Picture1")), Qt::LeftButton);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Силы"));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q2 равен нулю: сил нет.")));
 
     if (!m_eventsOn)
         QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
     int nameChanges = 0;
-    for (const Told &t : toldAbout(QStringLiteral("Picture1")))
+    int descriptionChanges = 0;
+    for (const Told &t : toldAbout(QStringLiteral("Picture1"))) {
         nameChanges += t.type == QAccessible::NameChanged;
+        descriptionChanges += t.type == QAccessible::DescriptionChanged;
+    }
     QCOMPARE(nameChanges, 2); // told once per new name, not per redraw
+    QCOMPARE(descriptionChanges, 3);
 }
 
 void tst_Accessibility::panelChangesReachTheReader_data()

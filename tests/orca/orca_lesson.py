@@ -172,6 +172,15 @@ def tab_to(name, back=False, most=8):
     return False
 
 
+def followed_by(first, then):
+    """An utterance with `first` in it, and right after it one that begins
+    with `then` (where Orca reads a focused text after its name and role)."""
+    def done(said):
+        return any(plain(first) in plain(said[i]) and plain(said[i + 1]).startswith(plain(then))
+                   for i in range(len(said) - 1))
+    return done
+
+
 def said_all(*needles):
     return lambda said: all(any(plain(n) in plain(u) for u in said) for n in needles)
 
@@ -216,8 +225,7 @@ try:
     # --- Tab round every control and back to the first ---
     stops = TAB_STOPS[1:] + TAB_STOPS[:1]
     for name, shown in stops:
-        needles = [name] + ([shown] if shown else [])
-        ok, said = step("Tab: %s" % name, lambda: key("Tab"), said_all(*needles))
+        ok, said = step("Tab: %s" % name, lambda: key("Tab"), followed_by(name, shown) if shown else said_all(name))
         what = 'Tab: "%s" is spoken' % name
         if shown:
             what += ', reading "%s" whole' % shown.strip()
@@ -228,8 +236,32 @@ try:
     ok, said = step("Right on the scroll bar", lambda: key("Right"), said_all("Заряд1=q1: 1нКл", "мкН"))
     check(ok, "a step of the scroll bar speaks its value with its unit and the readout that changed")
 
+    # Held down, the key steps the bar to its end; the sentence comes once,
+    # when the key is let go.
+    def hold_right():
+        subprocess.run(["xdotool", "keydown", "Right"], check=True)
+        time.sleep(2.0)
+        subprocess.run(["xdotool", "keyup", "Right"], check=True)
+
+    ok, said = step("Right held down for 2 s", hold_right, said_all("Заряд1=q1: 10нКл"))
+    since = len(speech.said) - len(said)
+    time.sleep(1.0)  # room for a late sentence that must not come
+    speech.poll()
+    sentences = [u for u in speech.said[since:] if "Заряд1=q1:" in u]
+    for utterance in speech.said[since + len(said):]:
+        print("    %s" % plain(utterance), flush=True)
+    check(ok and len(sentences) == 1, "a held key speaks the bar's sentence once, when it is let go (%d times)"
+          % len(sentences))
+
+    # --- the picture, described ---
+    since = len(speech.said)
+    check(tab_to("Напряжённости"), "Tab reaches the picture, named by its view")
+    ok = speech.wait(since, said_all("q1 = 10 нКл", "E1 = 0.444 мкН/Кл", "вправо, от заряда q1"), 2.0)
+    check(ok, "the picture is described: the charges, the field strength and its direction")
+
     # --- Return on a readout ---
-    step("Shift+Tab to the readout of q1", lambda: key("shift+Tab"), said_all("Заряд1=q1", " 1нКл"))
+    tab_to("Заряд1=q1", back=True)  # its scroll bar
+    step("Shift+Tab to the readout of q1", lambda: key("shift+Tab"), said_all("Заряд1=q1", " 10нКл"))
     ok, _ = step("Return on the readout", lambda: key("Return"), said_all(TEXT1_REFERENCE))
     check(ok, "Return on a readout speaks its explanation")
 
@@ -252,8 +284,9 @@ try:
             ok = ok and any(plain(FIRST_QUESTION) in plain(u) for u in spoken)
         check(ok, "question %d is spoken when it is shown" % n)
         text = plain(spoken[-1]) if spoken else "(not spoken)"
+        # Orca reads the prompt's title, then its text.
         ok, said = step("question %d: Return on Ввод ответа" % n, lambda: key("Return"),
-                        said_all(text, "Выберите ответ"))
+                        followed_by(text, "Выберите ответ"))
         check(ok, "question %d: the prompt's title carries the question" % n)
         done = said_all(CODE, QUALITY) if n == len(ANSWERS) else said_all("Следующий вопрос")
         ok, said = step("question %d: answer %s and Return" % (n, answer), lambda: key(answer, "Return"), done)
