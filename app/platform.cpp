@@ -16,7 +16,10 @@ void placeInside(QWidget &dialog, const QRect &area)
     dialog.adjustSize();
     const QSize size = dialog.size();
     QPoint at(area.center().x() - size.width() / 2, area.top());
-    if (const QScreen *screen = QGuiApplication::screenAt(area.center())) {
+    const QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = dialog.screen();
+    if (screen) {
         // Room for the title bar and frame that the desktop adds.
         const QRect room = screen->availableGeometry().adjusted(8, 40, -8, -8);
         at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - size.width())));

@@ -79,6 +79,8 @@ PanelVoice::PanelVoice(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
+    if (!window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly))
+        new Announcement(window);
     window->installEventFilter(this);
 }
 
@@ -189,16 +191,20 @@ bool StepVoice::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && isStepKey(key->key()))
+        if (!key->isAutoRepeat() && isStepKey(key->key())) {
             m_keyHeld = true;
+            m_rest.stop();
+        }
         break;
     }
     case QEvent::KeyRelease: {
+        // Not at once: on a busy desktop a repeat of a held key can come as
+        // a release and a new press, and the press follows within moments.
         auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat() && isStepKey(key->key()) && m_keyHeld) {
             m_keyHeld = false;
             if (m_moving == watched)
-                rest();
+                m_rest.start();
         }
         break;
     }

@@ -77,10 +77,10 @@ private:
 // The voice of the scroll bars: once a bar has come to rest it says its
 // value readout with the caption of the quantity, and every other readout
 // whose text that movement changed, each with its caption (an empty readout
-// is left out). A bar is at rest when its key is released, or, for the
-// mouse, the thumb and a reader's value changes, after a pause of
-// RestMilliseconds with no step; a held key therefore says one sentence
-// when it is let go, not one per step. Nothing here repaints a control.
+// is left out). A bar is at rest RestMilliseconds after its last step, and
+// never while one of its step keys is held down; a held key therefore says
+// one sentence shortly after it is let go, not one per step. Nothing here
+// repaints a control.
 class StepVoice : public QObject
 {
 public:

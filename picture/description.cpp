@@ -50,9 +50,9 @@ QString field(const QString &from, const QString &at, const QString &e, int q, d
         return QStringLiteral("Заряд %1 равен нулю и поля не создаёт.").arg(from);
     const bool away = q > 0;
     const bool right = away == fromLeft;
-    return QStringLiteral("Заряд %1 создаёт в точке заряда %2 поле напряжённостью %3 = %4 мкН/Кл, направленное %5, %6 заряда %1.")
+    return QStringLiteral("Заряд %1 создаёт в точке заряда %2 поле напряжённостью %3 = %4 мкН/Кл, направленное %5, %6 %1.")
         .arg(from, at, e, spoken(std::fabs(value)), right ? QStringLiteral("вправо") : QStringLiteral("влево"),
-             away ? QStringLiteral("от") : QStringLiteral("к"));
+             away ? QStringLiteral("от заряда") : QStringLiteral("к заряду"));
 }
 
 } // namespace

@@ -86,6 +86,8 @@ private slots:
     void namesComeFromTheProgramsTexts();
     void everyControlHasAName();
     void valuesAreReported();
+    void readoutsAreReadWhole_data();
+    void readoutsAreReadWhole();
     void statesAreReported();
     void aReaderCanWorkTheControls();
     void pictureIsNamedByItsView();
@@ -262,6 +264,51 @@ void tst_Accessibility::valuesAreReported()
     for (const Told &t : toldAbout(QStringLiteral("Text1")))
         readoutTold |= t.inserted == QStringLiteral(" 1нКл");
     QVERIFY(readoutTold);
+}
+
+void tst_Accessibility::readoutsAreReadWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a charge with its unit") << "Text1" << " 0нКл";
+    QTest::newRow("the distance") << "Text5" << " 45см";
+    QTest::newRow("the force, after a view") << "Text3" << " 0 мкН";
+    QTest::newRow("a label in the picture") << "Text9" << "Силы - 1 клик. Напряжённость - 2 клика";
+}
+
+void tst_Accessibility::readoutsAreReadWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("Option1")), Qt::LeftButton);
+
+    // A reader reads a line as runs of text attributes, up to the end of the
+    // last run: the whole text is one run, from the first character to after
+    // the last, wherever it asks.
+    QAccessibleTextInterface *t = iface(qPrintable(control))->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->text(0, t->characterCount()), text);
+    for (int offset = 0; offset < text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(t->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(t->textAtOffset(int(text.size()) - 1, QAccessible::LineBoundary, &start, &end), text);
+
+    // The characters lie left to right inside the box on the screen.
+    auto *box = m_form->findChild<QLineEdit *>(control);
+    const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int left = onScreen.left();
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect r = t->characterRect(offset);
+        QVERIFY2(onScreen.contains(r.center()), qPrintable(QString::number(offset)));
+        QVERIFY(r.left() >= left);
+        left = r.left();
+    }
 }
 
 void tst_Accessibility::statesAreReported()
