@@ -160,6 +160,33 @@ def step(title, action, done, seconds=WAIT):
     return ok, said
 
 
+def window_top(name):
+    """The top of the inner area of the visible window titled `name` (a
+    pattern), and the height of the frame the window manager adds above it
+    (its title bar)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                           capture_output=True, text=True).stdout.split()
+    if len(found) != 1:
+        return None
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found[0]],
+                           capture_output=True, text=True).stdout
+    values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+    extents = subprocess.run(["xprop", "-id", found[0], "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    numbers = re.findall(r"\d+", extents.split("=")[-1]) if "=" in extents else []
+    return int(values["Y"]), int(numbers[2]) if len(numbers) == 4 else 0
+
+
+def prompt_below_panel(title):
+    """The prompt's window, title bar and all, lies below the panel of the
+    main window: the panel's bottom edge is 4935 twips (329 pixels) below the
+    top of the window's inner area."""
+    window = window_top("^%s$" % TITLE)
+    prompt = window_top(title)
+    print("    main window's inner area at y = %s, prompt's frame at y = %s"
+          % (window and window[0], prompt and prompt[0] - prompt[1]), flush=True)
+    return window is not None and prompt is not None and prompt[0] - prompt[1] >= window[0] + 329
+
+
 def tab_to(name, back=False, most=8):
     """Tab (or Shift+Tab) one stop at a time until Orca stands on `name`."""
     press = "shift+Tab" if back else "Tab"
@@ -288,6 +315,9 @@ try:
         ok, said = step("question %d: Return on Ввод ответа" % n, lambda: key("Return"),
                         followed_by(text, "Выберите ответ"))
         check(ok, "question %d: the prompt's title carries the question" % n)
+        if n == 1:
+            check(prompt_below_panel("Сформулируйте закон Кулона"),
+                  "the prompt opens below the panel, leaving the question in sight")
         done = said_all(CODE, QUALITY) if n == len(ANSWERS) else said_all("Следующий вопрос")
         ok, said = step("question %d: answer %s and Return" % (n, answer), lambda: key(answer, "Return"), done)
         if n == len(ANSWERS):

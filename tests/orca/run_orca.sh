@@ -40,13 +40,23 @@ cleanup() {
 trap cleanup EXIT
 
 source "$here/../support/xvfb.sh"
-start_xvfb "$tmp" 10
+# A screen tall enough for the answer prompt to open below the panel whole.
+start_xvfb "$tmp" 10 1280x1024
 # A home, runtime folder and settings of this run alone: Orca keeps its
 # preferences under the home, the accessibility bus its socket in the runtime
 # folder, and GSettings stays in memory.
 export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/runtime XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 LANG=ru_RU.UTF-8 LANGUAGE=ru
+# Orca's own words in Russian; its role names and the titles the program
+# gives its windows follow the C library's locale, so Russian where the
+# desktop has that locale, and otherwise a UTF-8 one that is always there.
+if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+    export LANG=ru_RU.UTF-8
+else
+    export LANG=C.UTF-8
+fi
+unset LC_ALL LC_CTYPE LC_MESSAGES
+export GSETTINGS_BACKEND=memory LANGUAGE=ru
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER
 echo "Xvfb on $DISPLAY"
 

@@ -1,12 +1,13 @@
-# Sourced by the scripts that run a real window: start_xvfb DIR SECONDS starts
-# an Xvfb of its own on a free display (-displayfd writes the number once the
-# server accepts connections), sets xvfb_pid and exports DISPLAY; it fails the
-# test when the server does not come up within SECONDS. The server does not
-# reset when its last client leaves (-noreset), so that a program started
-# just after another has ended finds it up.
+# Sourced by the scripts that run a real window: start_xvfb DIR SECONDS [WxH]
+# starts an Xvfb of its own (a screen of 1024x768 unless WxH is given) on a
+# free display (-displayfd writes the number once the server accepts
+# connections), sets xvfb_pid and exports DISPLAY; it fails the test when the
+# server does not come up within SECONDS. The server does not reset when its
+# last client leaves (-noreset), so that a program started just after another
+# has ended finds it up.
 start_xvfb() {
-    local dir=$1 seconds=$2
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
+    local dir=$1 seconds=$2 size=${3:-1024x768}
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq $((seconds * 50))); do
         [ -s "$dir/display" ] && break
