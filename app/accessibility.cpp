@@ -2,6 +2,7 @@
 
 #include "app/readoutaccessible.h"
 #include "app/speech.h"
+#include "picture/picturebox.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -84,8 +85,9 @@ void installAccessibleFactories()
     static const bool installed = [] {
         QAccessible::installFactory(windowAccessible);
         QAccessible::installFactory(toggleAccessible);
-        installReadoutAccessible();
-        installAnnouncementAccessible();
+        QAccessible::installFactory(pictureBoxAccessible);
+        QAccessible::installFactory(readoutAccessible);
+        QAccessible::installFactory(announcementAccessible);
         return true;
     }();
     Q_UNUSED(installed);

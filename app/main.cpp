@@ -1,16 +1,31 @@
+#include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // The command line first, before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::OpenWindow) {
+        std::FILE *stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
+        std::fputs(commandLine.message.toLocal8Bit().constData(), stream);
+        return exitCode(commandLine);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Закон Кулона"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zakon-kulona"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramName));
     // Every text of the window is Russian, so the toolkit's own (context
     // menus, the prompt's buttons) are too, whatever the desktop's language.
     QTranslator toolkitTexts;

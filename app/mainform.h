@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/formcontrols.h"
 #include "app/platform.h"
+#include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/description.h"
 #include "picture/views.h"
@@ -10,23 +12,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QTextEdit;
-class PictureBox;
 class PanelVoice;
-class StepVoice;
 
 // The program's one window. It owns the whole state of the running program;
 // its handlers read the controls, call the model, the views and the test run,
-// and write the results back.
-class MainForm : public QWidget
+// and write the results back. The form builder makes the controls from the
+// layout table and fills the members of FormControls, which the window holds
+// as its own (Text1, HScroll1, ...), as with a designer form.
+class MainForm : public QWidget, private FormControls
 {
     Q_OBJECT
 public:
@@ -45,9 +41,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void buildControls();
-    void nameControls();
-    void setUpKeyboard();
     void setUpSpeech();
     void wireHandlers();
 
@@ -90,6 +83,7 @@ private:
     void DrawForces();
     void DrawFieldStrength();
 
+    void chargeChanged();
     void recalculate();
     void writeReadouts();
     void dispatchView();
@@ -97,10 +91,11 @@ private:
     picture::ViewInput viewInput() const;
     void moveInPicture(QWidget *box, float leftTwips);
     void setPanelText(const QString &text);
-    void showReference(const QString &text);
+    void showReference(info::Topic topic);
     quiz::TestControls testControls() const;
     void applyTestControls(const quiz::TestControls &c);
     quiz::TestUi testUi();
+    void testStep(const std::function<void(quiz::TestControls &)> &step);
     PromptPlace promptPlace() const;
 
     Platform m_platform;
@@ -113,20 +108,5 @@ private:
     quiz::QuestionBank m_bank;
     quiz::TestRun m_testRun{m_bank};
     QString m_panelText;
-
-    // Controls.
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
-              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
-              *Text11 = nullptr;
-    QTextEdit *Text12 = nullptr;
-    QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr;
-    PictureBox *Picture1 = nullptr;
-    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
-    QCheckBox *Check1 = nullptr, *Check2 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr;
-    QWidget *m_decorations = nullptr;
     PanelVoice *m_panelVoice = nullptr;
 };

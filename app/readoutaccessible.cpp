@@ -109,6 +109,8 @@ private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
 };
 
+} // namespace
+
 QAccessibleInterface *readoutAccessible(const QString &className, QObject *object)
 {
     if (className != QLatin1String("QLineEdit") || !object || !object->isWidgetType())
@@ -122,13 +124,3 @@ QAccessibleInterface *readoutAccessible(const QString &className, QObject *objec
     return new ReadoutAccessible(edit);
 }
 
-} // namespace
-
-void installReadoutAccessible()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(readoutAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}

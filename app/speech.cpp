@@ -26,14 +26,14 @@ public:
     }
 };
 
+} // namespace
+
 QAccessibleInterface *announcementAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Announcement") && object)
         return new AnnouncementAccessible(static_cast<Announcement *>(object));
     return nullptr;
 }
-
-} // namespace
 
 Announcement::Announcement(QWidget *window)
     : QWidget(window)
@@ -52,15 +52,6 @@ void Announcement::tell(const QString &text)
     // Coming into view is what a reader speaks; the text is already in place.
     hide();
     show();
-}
-
-void installAnnouncementAccessible()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(announcementAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 namespace speech {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -37,9 +38,9 @@ private:
     QString m_text;
 };
 
-// Screen readers see an Announcement as a notification; installed with the
-// window's other accessibility factories.
-void installAnnouncementAccessible();
+// Screen readers see an Announcement as a notification. A factory for
+// QAccessible::installFactory.
+QAccessibleInterface *announcementAccessible(const QString &className, QObject *object);
 
 namespace speech {
 

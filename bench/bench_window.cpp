@@ -5,13 +5,14 @@
 // Run with --first-paint-child=mainform or =bare, the program instead starts
 // that window in a fresh process, waits for its first paint and prints
 // "first_paint_us=N peak_kB=N": the benchmarks of a whole process run it so.
+#include "app/formbuilder.h"
 #include "app/layout.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
-#include "picture/twips.h"
-#include "support/testsupport.h"
+#include "tests/support/desktop.h"
+#include "tests/support/window.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -35,7 +36,7 @@ using testsupport::inertPlatform;
 
 QSize windowSize()
 {
-    return twips::toPixelRect(0, 0, layout::ClientWidth, layout::ClientHeight).size();
+    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}).size();
 }
 
 // Counts the paint events a widget receives.
@@ -91,6 +92,21 @@ void step(QScrollBar *bar, int &direction)
 
 // --- one scroll step ---
 
+// Steps `bar` once per iteration and lets the event loop repaint; every step
+// must repaint `painted`, whose repaints per step are reported.
+void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, const char *notRepainted)
+{
+    PaintCounter paints(painted);
+    int direction = 1;
+    for (auto _ : state) {
+        step(bar, direction);
+        QCoreApplication::processEvents();
+    }
+    if (paints.paints < state.iterations())
+        state.SkipWithError(notRepainted);
+    state.counters["repaints"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+}
+
 // A step of a bare scroll bar with an empty slot, on an otherwise empty window,
 // and the repaint of the bar.
 void scrollStepFloor(benchmark::State &state)
@@ -99,7 +115,7 @@ void scrollStepFloor(benchmark::State &state)
     window.resize(windowSize());
     auto *bar = new QScrollBar(Qt::Horizontal, &window);
     const layout::Control &c = layout::control("HScroll1");
-    bar->setGeometry(twips::toPixelRect(c.left, c.top, c.width, c.height));
+    bar->setGeometry(formGeometry(c.at));
     bar->setRange(c.minimum, c.maximum);
     bar->setValue(c.value);
     QObject::connect(bar, &QScrollBar::valueChanged, &window, [](int) {});
@@ -107,15 +123,7 @@ void scrollStepFloor(benchmark::State &state)
         state.SkipWithError("the window was never painted");
         return;
     }
-    PaintCounter barPaints(bar);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (barPaints.paints < state.iterations())
-        state.SkipWithError("the scroll bar was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(barPaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, bar, "the scroll bar was not repainted after every step");
 }
 
 // A step of HScroll1: its handler recalculates, redraws the view and writes the
@@ -128,19 +136,11 @@ void scrollStep(benchmark::State &state, bool fieldView)
         return;
     }
     if (fieldView)
-        form.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-    auto *bar = form.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
-    auto *picture = form.findChild<PictureBox *>(QStringLiteral("Picture1"));
+        testsupport::find<QRadioButton>(&form, QStringLiteral("Option2"))->click();
+    auto *bar = testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll1"));
+    auto *picture = testsupport::find<PictureBox>(&form, QStringLiteral("Picture1"));
     QCoreApplication::processEvents();
-    PaintCounter picturePaints(picture);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (picturePaints.paints < state.iterations())
-        state.SkipWithError("the picture was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(picturePaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, picture, "the picture was not repainted after every step");
 }
 
 // --- start-up to the first painted window, in this process ---

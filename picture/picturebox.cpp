@@ -1,5 +1,6 @@
 #include "picture/picturebox.h"
 
+#include "picture/clickwatcher.h"
 #include "picture/twips.h"
 
 #include <QAccessibleWidget>
@@ -7,8 +8,6 @@
 #include <QPainter>
 
 namespace {
-
-const QColor Background(192, 255, 255);
 
 // What a screen reader sees of the picture: an image whose name is the name of
 // the view it shows.
@@ -30,19 +29,19 @@ public:
     }
 };
 
-QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
-        return new PictureAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 QColor toQColor(picture::Colour c)
 {
     return QColor(picture::red(c), picture::green(c), picture::blue(c));
 }
 
 } // namespace
+
+QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
@@ -53,11 +52,9 @@ PictureBox::PictureBox(QWidget *parent)
     pal.setColor(QPalette::Window, Background);
     setPalette(pal);
     setAutoFillBackground(true);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    auto *clicks = new ClickWatcher(this, ClickWatcher::Keys::Ignored);
+    connect(clicks, &ClickWatcher::clicked, this, &PictureBox::clicked);
+    connect(clicks, &ClickWatcher::doubleClicked, this, &PictureBox::doubleClicked);
 }
 
 void PictureBox::setPrimitives(picture::Primitives primitives)
@@ -124,6 +121,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
 }
 
+// Taken, so that the release comes back here and the click rule sees it.
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
@@ -132,21 +130,4 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (m_releaseEndsDoubleClick) {
-        m_releaseEndsDoubleClick = false;
-        return;
-    }
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_releaseEndsDoubleClick = true;
-    emit doubleClicked();
 }

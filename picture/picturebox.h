@@ -2,7 +2,10 @@
 
 #include "picture/scene.h"
 
+#include <QColor>
 #include <QFrame>
+
+class QAccessibleInterface;
 
 // The picture: a sunken frame whose inner area shows the last drawing, and
 // that holds the floating text boxes. It keeps the drawing and paints it back
@@ -11,12 +14,17 @@
 // device-independent pixel, drawn at the screen's full resolution), pens
 // 2 pixels wide, circles as outlines, no smoothing, everything clipped to the
 // inner area, on the background RGB(192, 255, 255) whatever the palette.
+// Clicks follow the program's click rule (ClickWatcher, without keys).
 // Screen readers see an image named by its tooltip, or by its accessibleName
-// while it has no tooltip; a different tooltip is told as a change of name.
+// while it has no tooltip (pictureBoxAccessible); a different tooltip is told
+// as a change of name.
 class PictureBox : public QFrame
 {
     Q_OBJECT
 public:
+    // The picture's background; the boxes that float in it show it too.
+    static constexpr QColor Background{192, 255, 255};
+
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setPrimitives(picture::Primitives primitives);
@@ -37,10 +45,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     picture::Primitives m_primitives;
-    bool m_releaseEndsDoubleClick = false;
     QString m_toldToolTip; // the tooltip screen readers were last told of
 };
+
+// The accessibility factory of PictureBox, for QAccessible::installFactory.
+QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object);

@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: the real program under Xvfb, set as a pupil
 # would set it with the mouse (force view, q1 = 8 nC, q2 = 6 nC, r = 25 cm).
-# Needs the build from run.sh or test.sh, and xvfb, xdotool and imagemagick.
+# Needs the program built by run.sh or test.sh (in COULOMB_BUILD_DIR, build/
+# by default), and xvfb, xdotool and imagemagick.
+#     screenshot.sh [OUT.png]    docs/screenshot.png by default
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$root/tests/support/xvfb.sh"
 out=${1:-$root/docs/screenshot.png}
-display=:$((90 + RANDOM % 100))
 
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
-export XDG_RUNTIME_DIR=$(mktemp -d)
-"$root/build/app/zakon-kulona" &
+tmp=$(mktemp -d)
+app=
+trap 'kill $app $xvfb_pid 2>/dev/null || true; rm -rf "$tmp"' EXIT
+start_xvfb "$tmp" 10
+export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$build_dir/app/zakon-kulona" &
 app=$!
+wid=
 for _ in $(seq 50); do
     wid=$(xdotool search --name 'Закон Кулона' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
     sleep 0.1
 done
+[ -n "$wid" ] || { echo "the window did not appear" >&2; exit 1; }
 xdotool windowmove "$wid" 0 0
 sleep 0.3
 click() { xdotool mousemove "$1" "$2" click 1; }

@@ -8,10 +8,12 @@
 // event, which is all it takes to replay it.
 
 #include "app/mainform.h"
-#include "support/testsupport.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
 #include "quiz/questionbank.h"
+#include "tests/support/answers.h"
+#include "tests/support/oracles.h"
+#include "tests/support/window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,36 +59,22 @@ private:
 };
 
 // What a pupil may type into the prompt besides the three digits.
-QStringList badAnswers()
-{
-    return {QString(),
-            QStringLiteral(" 2"),
-            QStringLiteral("2 "),
-            QStringLiteral("2."),
-            QStringLiteral("два"),
-            QString(1024 * 1024, QLatin1Char('2')),
-            QStringLiteral("2") + QChar(0),
-            QStringLiteral("2") + QChar(13),
-            QStringLiteral("\n2\n"),
-            QStringLiteral("\u200F2"),
-            QStringLiteral("2") + QChar(0xD83D),
-            QStringLiteral("2\uFE0F\u20E3"),
-            QStringLiteral("\U0001F600"),
-            QStringLiteral("4"),
-            QStringLiteral("-1")};
-}
-
-const char *const Keys[] = {"1", "2", "2", "3", "1", "2", "2", "1", "3", "2", "1", "2", "1", "2"}; // bank 1..14
-const char *const PerCent[] = {" 0", " 14.28571", " 28.57143", " 42.85714", " 57.14286", " 71.42857", " 85.71429", " 100"};
-
 enum class Role { Option, Picture, Check, Next, Enter, Results, Help, Reference, Inert };
 enum class View { None, Forces, Fields };
 
 struct Control
 {
+    Control(const char *controlName, Role controlRole, int controlIndex = 0, std::optional<info::Topic> shows = {})
+        : name(controlName)
+        , role(controlRole)
+        , index(controlIndex)
+        , topic(shows)
+    {
+    }
+
     const char *name;
     Role role;
-    int index = 0;                    // Option1/2, Check1/2: 0 or 1
+    int index;                        // Option1/2, Check1/2: 0 or 1
     std::optional<info::Topic> topic; // what a reference click shows
     QWidget *widget = nullptr;
 };
@@ -134,7 +122,7 @@ private:
     QString question(int bank) const { return wholeText(bank) + QLatin1Char(' ') + m_bank.Questions[bank]; }
 
     std::unique_ptr<Rng> m_rng;
-    std::unique_ptr<MainForm> m_form;
+    testsupport::Window m_window;
     quiz::QuestionBank m_bank;
     QStringList m_bad;
     std::vector<Control> m_controls;
@@ -181,7 +169,9 @@ void tst_Monkey::setUp(quint64 seed)
 {
     m_rng = std::make_unique<Rng>(seed);
     m_bank.fill();
-    m_bad = badAnswers();
+    m_bad.clear();
+    for (const auto &odd : testsupport::oddAnswers())
+        m_bad << odd.text;
     m_view = View::None;
     m_forceShown = false;
     m_rMoved = false;
@@ -197,13 +187,13 @@ void tst_Monkey::setUp(quint64 seed)
     platform.askText = [this](QWidget *, const QString &prompt, const PromptPlace &) {
         ++m_prompts;
         m_prompt = prompt;
-        m_promptSlot = m_form->testRun().QuestionNo();
+        m_promptSlot = m_window->testRun().QuestionNo();
         m_answer = m_rng->below(2) ? QString::number(1 + m_rng->below(3)) : m_bad.at(m_rng->below(m_bad.size()));
         return m_answer;
     };
     platform.beep = [this] { m_desktopCalls << QStringLiteral("beep"); };
     platform.endProgram = [this] { m_desktopCalls << QStringLiteral("end"); };
-    m_form = std::make_unique<MainForm>(platform);
+    m_window.open(platform);
 
     using T = info::Topic;
     m_controls = {
@@ -221,27 +211,25 @@ void tst_Monkey::setUp(quint64 seed)
         {"Text12", Role::Inert},
     };
     for (Control &c : m_controls) {
-        c.widget = m_form->findChild<QWidget *>(QLatin1String(c.name));
-        QVERIFY2(c.widget, c.name);
+        c.widget = m_window.find(QLatin1String(c.name));
         if (auto *panel = qobject_cast<QTextEdit *>(c.widget))
             c.widget = panel->viewport(); // where a click on the panel lands
     }
     for (int i = 0; i < 3; ++i)
-        m_bars[i] = m_form->findChild<QScrollBar *>(QStringLiteral("HScroll%1").arg(i + 1));
+        m_bars[i] = m_window.scrollBar(i + 1);
     for (int i = 1; i <= 11; ++i)
-        m_text[i] = m_form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i));
+        m_text[i] = m_window.textBox(i);
     for (int i = 0; i < 2; ++i) {
-        m_checks[i] = m_form->findChild<QCheckBox *>(QStringLiteral("Check%1").arg(i + 1));
-        m_options[i] = m_form->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(i + 1));
+        m_checks[i] = m_window.check(i + 1);
+        m_options[i] = m_window.option(i + 1);
     }
-    m_next = m_form->findChild<QPushButton *>(QStringLiteral("Command1"));
-    m_enter = m_form->findChild<QPushButton *>(QStringLiteral("Command2"));
-    m_picture = m_form->findChild<PictureBox *>(QStringLiteral("Picture1"));
+    m_next = m_window.command(1);
+    m_enter = m_window.command(2);
+    m_picture = m_window.picture();
 
     // Every result shown in the panel is a finished test.
-    auto *panel = m_form->findChild<QTextEdit *>(QStringLiteral("Text12"));
-    connect(panel, &QTextEdit::textChanged, m_form.get(), [this] {
-        if (m_form->panelText().startsWith(QStringLiteral("Запишите код вашего ответа ")))
+    connect(m_window.panel(), &QTextEdit::textChanged, m_window.form(), [this] {
+        if (m_window->panelText().startsWith(QStringLiteral("Запишите код вашего ответа ")))
             ++m_finished;
     });
 }
@@ -356,7 +344,7 @@ void tst_Monkey::perform(const Event &e)
 Snapshot tst_Monkey::snapshot() const
 {
     Snapshot s;
-    s.panel = m_form->panelText();
+    s.panel = m_window->panelText();
     for (int i = 0; i < 2; ++i) {
         s.ticked[i] = m_checks[i]->isChecked();
         s.boxEnabled[i] = m_checks[i]->isEnabled();
@@ -364,8 +352,8 @@ Snapshot tst_Monkey::snapshot() const
     }
     s.nextEnabled = m_next->isEnabled();
     s.enterEnabled = m_enter->isEnabled();
-    s.questionNo = m_form->testRun().QuestionNo();
-    s.resultCount = m_form->testRun().ResultCount();
+    s.questionNo = m_window->testRun().QuestionNo();
+    s.resultCount = m_window->testRun().ResultCount();
     for (int i = 0; i < 3; ++i) {
         s.position[i] = m_bars[i]->sliderPosition();
         s.value[i] = m_bars[i]->value();
@@ -473,11 +461,11 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
         if (m_promptSlot != slot
             || m_prompt != QStringLiteral("Выберите ответ (1,2 или 3): ") + wholeText(bank) + QLatin1Char(' ') + choices)
             return QStringLiteral("prompt \"%1\" for question %2").arg(m_prompt).arg(bank);
-        if (m_form->testRun().Answers(slot) != m_answer)
+        if (m_window->testRun().Answers(slot) != m_answer)
             return QStringLiteral("answer %1 not stored as typed (%2 characters typed, %3 stored)")
                 .arg(slot)
                 .arg(m_answer.size())
-                .arg(m_form->testRun().Answers(slot).size());
+                .arg(m_window->testRun().Answers(slot).size());
         m_typed[slot] = m_answer;
         if (!after.nextEnabled || after.enterEnabled)
             return QStringLiteral("\"Ввод ответа\" did not hand back to \"Следующий вопрос\"");
@@ -488,19 +476,15 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
                 return QStringLiteral("question %1 after answering %2").arg(after.questionNo).arg(slot);
             break;
         }
-        QString code;
-        int right = 0;
-        for (int n = 1; n <= 7; ++n) {
-            const bool ok = m_typed[n] == QLatin1String(Keys[7 * test + n - 1]);
-            right += ok;
-            code += QLatin1String(ok ? " 1" : " 0");
-        }
+        QString marks;
+        for (int n = 1; n <= 7; ++n)
+            marks += QLatin1Char(m_typed[n] == testsupport::bankKey(7 * test + n) ? '1' : '0');
+        const QString code = testsupport::answerCode(marks);
         m_codes << code;
-        const QString result = QStringLiteral("Запишите код вашего ответа ") + code + QStringLiteral("\r\rКачество знаний=")
-                               + QLatin1String(PerCent[right]) + QLatin1Char('%');
+        const QString result = testsupport::finishedText(marks);
         if (after.panel != result)
             return QStringLiteral("panel \"%1\", expected \"%2\"").arg(after.panel, result);
-        if (after.resultCount != before.resultCount + 1 || m_form->testRun().Results(after.resultCount) != code)
+        if (after.resultCount != before.resultCount + 1 || m_window->testRun().Results(after.resultCount) != code)
             return QStringLiteral("the finished test's code was not stored");
         if (after.ticked[0] || after.ticked[1] || !after.boxEnabled[0] || !after.boxEnabled[1]
             || after.questionNo != 1)
@@ -546,7 +530,7 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
 
 QString tst_Monkey::invariants() const
 {
-    const quiz::TestRun &run = m_form->testRun();
+    const quiz::TestRun &run = m_window->testRun();
     if (run.QuestionNo() < 1 || run.QuestionNo() > 7)
         return QStringLiteral("QuestionNo is %1").arg(run.QuestionNo());
     if (m_checks[0]->isChecked() && m_checks[1]->isChecked())
@@ -555,7 +539,7 @@ QString tst_Monkey::invariants() const
         return QStringLiteral("%1 results stored, %2 shown").arg(run.ResultCount()).arg(m_finished);
     if (!m_desktopCalls.isEmpty())
         return QStringLiteral("the desktop was asked to %1").arg(m_desktopCalls.join(QLatin1Char(' ')));
-    if (!m_form->infoText().isEmpty())
+    if (!m_window->infoText().isEmpty())
         return QStringLiteral("InfoText left non-empty");
 
     // The program reads a thumb's position; the distance only changes on release.
@@ -646,7 +630,7 @@ void tst_Monkey::randomPupil()
         }
     }
     qInfo("seed %llu: %d events, %d tests finished", static_cast<unsigned long long>(seed), events, m_finished);
-    m_form.reset();
+    m_window.destroy();
 }
 
 QTEST_MAIN(tst_Monkey)

@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 #include "app/speech.h"
 #include "info/texts.h"
-#include "support/testsupport.h"
+#include "tests/support/desktop.h"
 
 #include <QAccessible>
 #include <QApplication>
