@@ -1,7 +1,10 @@
 #include "app/commandline.h"
 
+#include "app/zoom.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #ifndef COULOMB_VERSION
 #error "COULOMB_VERSION must be defined by the build"
@@ -18,6 +21,14 @@ CommandLine fail(const QString &error)
 {
     return {CommandLine::Action::Fail,
             QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name(), error)};
+}
+
+// A per cent of app/zoom.h, written in digits; -1 for anything else.
+int zoomStep(const QString &value)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    const int percent = digits.match(value).hasMatch() ? value.toInt() : -1;
+    return zoom::isStep(percent) ? percent : -1;
 }
 
 } // namespace
@@ -39,8 +50,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and exit."));
+    const QCommandLineOption zoomOption(
+        QStringLiteral("zoom"),
+        QStringLiteral("Open the window at PERCENT per cent of its size, from %1 to %2 in steps of %3 "
+                       "(%1 when not given); Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it in the window.")
+            .arg(zoom::Smallest)
+            .arg(zoom::Largest)
+            .arg(zoom::Step),
+        QStringLiteral("PERCENT"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(zoomOption);
 
     if (!parser.parse(arguments))
         return fail(parser.errorText());
@@ -55,7 +75,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return {CommandLine::Action::ShowVersion, QStringLiteral("%1 %2\n").arg(name(), QStringLiteral(COULOMB_VERSION))};
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-    return {};
+    CommandLine open;
+    if (parser.isSet(zoomOption)) {
+        open.zoomPercent = zoomStep(parser.value(zoomOption));
+        if (open.zoomPercent < 0)
+            return fail(QStringLiteral("--zoom takes a per cent from %1 to %2 in steps of %3 (100, 125, 150, ...), "
+                                       "not '%4'.")
+                            .arg(zoom::Smallest)
+                            .arg(zoom::Largest)
+                            .arg(zoom::Step)
+                            .arg(parser.value(zoomOption)));
+    }
+    return open;
 }
 
 int exitCode(const CommandLine &commandLine)

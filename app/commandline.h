@@ -14,6 +14,8 @@ struct CommandLine
     // The help text, the version line or the error, each ending in a newline;
     // empty for OpenWindow.
     QString message;
+    // --zoom PERCENT: the window's zoom at start, a step of app/zoom.h.
+    int zoomPercent = 100;
 };
 
 // The program's name on the command line and in its messages.

@@ -6,7 +6,8 @@
 class QFocusFrame;
 class QWidget;
 
-// A ring 2 pixels wide round the control that has the keyboard focus, in the
+// A ring 2 pixels wide (times the window's zoom: the focus-frame margin of
+// the window's style) round the control that has the keyboard focus, in the
 // window's text colour, drawn just outside the control so that it covers none
 // of it. It shows once the keyboard has moved the focus (Tab, Shift+Tab, the
 // arrows of the option buttons) and then follows the focus among the watched

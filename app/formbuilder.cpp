@@ -5,10 +5,12 @@
 #include "app/focusring.h"
 #include "app/optionkeys.h"
 #include "app/scrollbarkeys.h"
+#include "app/zoomstyle.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,14 +40,26 @@ void installFontSubstitutions()
                                 QStringLiteral("DejaVu Sans")});
 }
 
-QFont makeFont(const layout::Font &wanted, const QFont &fallback)
+// The application's font at a zoom: the font of the window, and of the
+// controls that have none of their own.
+QFont windowFont(double zoom)
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(formPointSize(font.pointSizeF(), zoom));
+    else
+        font.setPixelSize(qRound(font.pixelSize() * zoom));
+    return font;
+}
+
+QFont makeFont(const layout::Font &wanted, double zoom)
 {
     if (!wanted.face)
-        return fallback;
+        return windowFont(zoom);
     const QString face = QString::fromLatin1(wanted.face);
     QFont font(face);
     font.setStyleHint(face.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
-    font.setPointSizeF(formPointSize(wanted.points));
+    font.setPointSizeF(formPointSize(wanted.points, zoom));
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     return font;
@@ -201,8 +215,6 @@ public:
         installFontSubstitutions();
         m_window->setAutoFillBackground(true);
         setColour(m_window, QPalette::Window, layout::Background);
-        m_window->resize(formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}).size());
-        m_defaultFont = m_window->font();
 
         for (const auto &c : table)
             add(c);
@@ -213,6 +225,7 @@ public:
         stackAndOrder(table);
         nameFromCaptions(table);
         watchFocus(table);
+        zoomForm(m_window, m_controls, 1.0, table);
     }
 
 private:
@@ -230,11 +243,6 @@ private:
         }
         QWidget *w = makeControl(c, parent);
         w->setObjectName(QString::fromLatin1(c.name));
-        w->setFont(makeFont(c.font, m_defaultFont));
-        QRect geometry = formGeometry(c.at);
-        if (parent == m_picture)
-            geometry.translate(m_picture->contentsRect().topLeft());
-        w->setGeometry(geometry);
         if (c.kind == layout::Kind::Picture)
             m_picture = static_cast<PictureBox *>(w);
         fill(c, w);
@@ -262,7 +270,6 @@ private:
     void stackAndOrder(const std::vector<layout::Control> &table)
     {
         auto *decorations = new DecorationLayer(m_window);
-        decorations->setGeometry(m_window->rect());
         decorations->lower();
         std::vector<const layout::Control *> tabOrder;
         for (const auto &c : table) {
@@ -313,7 +320,6 @@ private:
 
     QWidget *m_window;
     FormControls &m_controls;
-    QFont m_defaultFont;
     PictureBox *m_picture = nullptr;
     std::set<std::string> m_names;
     std::set<int> m_tabs;
@@ -327,14 +333,57 @@ void buildForm(QWidget *window, FormControls &controls, const std::vector<layout
     FormBuilder(window, controls).build(table);
 }
 
-QRect formGeometry(const layout::Rect &t)
+void zoomForm(QWidget *window, const FormControls &controls, double zoom, const std::vector<layout::Control> &table)
 {
-    return twips::toPixelRect(t.left, t.top, t.width, t.height);
+    // The style first, so that the controls are placed with its sizes. The
+    // old one goes once no widget uses it.
+    auto *old = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *style = new ZoomStyle(zoom);
+    style->setParent(window);
+    window->setStyle(style);
+    for (QWidget *w : window->findChildren<QWidget *>())
+        w->setStyle(style);
+    delete old;
+    window->setFont(windowFont(zoom));
+
+    const twips::Scale scale(zoom);
+    for (const auto &c : table) {
+        QWidget *w = controlOf(controls, c);
+        w->setFont(makeFont(c.font, zoom));
+        if (c.kind == layout::Kind::Picture)
+            static_cast<PictureBox *>(w)->setZoom(zoom); // its border, before the boxes inside it are placed
+        if (c.kind == layout::Kind::Panel)
+            static_cast<QTextEdit *>(w)->setLineWidth(scale.pixels(1));
+        if (c.kind == layout::Kind::TextBox) {
+            // A text box keeps 2 pixels at its sides and 1 above and below
+            // its text whatever the zoom; text margins make up the rest.
+            const int side = scale.pixels(2) - 2;
+            const int edge = scale.pixels(1) - 1;
+            static_cast<QLineEdit *>(w)->setTextMargins(side, edge, side, edge);
+        }
+        QRect geometry = formGeometry(c.at, zoom);
+        if (c.in == layout::Container::Picture)
+            geometry.translate(controls.Picture1->contentsRect().topLeft());
+        w->setGeometry(geometry);
+    }
+
+    const QRect client = formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, zoom);
+    if (auto *decorations = window->findChild<DecorationLayer *>(QStringLiteral("Decorations"))) {
+        decorations->setZoom(zoom);
+        decorations->setGeometry(client);
+    }
+    if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window->resize(client.size());
 }
 
-double formPointSize(double points)
+QRect formGeometry(const layout::Rect &t, double zoom)
 {
-    return points;
+    return twips::Scale(zoom).toPixelRect(t.left, t.top, t.width, t.height);
+}
+
+double formPointSize(double points, double zoom)
+{
+    return points * zoom;
 }
 
 QWidget *controlOf(const FormControls &controls, const layout::Control &row)

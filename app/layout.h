@@ -77,7 +77,8 @@ struct CaptionName
 
 const std::vector<CaptionName> &captionNames();
 
-// Decorative outlines and lines painted on the window background, 1 px wide.
+// Decorative outlines and lines painted on the window background, 1 px wide
+// at 100 %; all of them horizontal or vertical.
 struct Decoration
 {
     enum class Shape { Rectangle, Line };

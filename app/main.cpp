@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -33,6 +34,12 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
     MainForm form(desktopPlatform());
+    // A zoom too big for the screen opens at the largest that fits.
+    const int fits = form.largestZoom();
+    if (commandLine.zoomPercent > fits)
+        std::fprintf(stderr, "%s: --zoom %d does not fit on this screen; the window opens at %d %%.\n", ProgramName,
+                     commandLine.zoomPercent, fits);
+    form.setZoom(std::min(commandLine.zoomPercent, fits));
     form.show();
     return app.exec();
 }

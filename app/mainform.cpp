@@ -5,6 +5,8 @@
 #include "app/icon.h"
 #include "app/layout.h"
 #include "app/speech.h"
+#include "app/zoom.h"
+#include "app/zoomkeys.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/clickwatcher.h"
@@ -17,9 +19,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -60,6 +66,55 @@ void MainForm::setUpSpeech()
     Picture1->setAccessibleDescription(picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
 }
 
+// --- the zoom ---
+
+void MainForm::setZoom(int percent)
+{
+    if (!zoom::isStep(percent))
+        throw std::invalid_argument("MainForm::setZoom: no zoom of " + std::to_string(percent) + " %");
+    m_zoom = percent;
+    zoomForm(this, *this, zoom::factor(percent));
+    // What the form state puts elsewhere than the layout: the panel's font
+    // size, and the boxes the program moved.
+    Text12_Change();
+    for (auto it = m_movedLefts.cbegin(); it != m_movedLefts.cend(); ++it)
+        moveInPicture(it.key(), it.value());
+    keepOnScreen();
+}
+
+int MainForm::largestZoom() const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return zoom::Smallest;
+    return zoom::largestFitting(s->availableGeometry().size(), frameGeometry().size() - size());
+}
+
+void MainForm::zoomBy(int steps)
+{
+    const int wanted = std::clamp(m_zoom + steps * zoom::Step, zoom::Smallest, zoom::Largest);
+    // A step up is offered only as far as the window fits the screen.
+    if (wanted == m_zoom || (wanted > m_zoom && wanted > largestZoom()))
+        return;
+    setZoom(wanted);
+}
+
+// A window that grew past the edge of the screen's available area moves back
+// in, as far as it can; a maximised one stays where it is.
+void MainForm::keepOnScreen()
+{
+    const QScreen *s = screen();
+    if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect available = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setX(std::max(available.left(), std::min(to.x(), available.right() + 1 - frame.width())));
+    to.setY(std::max(available.top(), std::min(to.y(), available.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        move(to);
+}
+
 void MainForm::wireHandlers()
 {
     // Text boxes and captions have no click of their own: the click rule
@@ -95,6 +150,13 @@ void MainForm::wireHandlers()
     connect(Command3, &QPushButton::clicked, this, &MainForm::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &MainForm::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &MainForm::Command5_Click);
+
+    auto *zoomKeys = new ZoomKeys(this);
+    connect(zoomKeys, &ZoomKeys::zoomBy, this, &MainForm::zoomBy);
+    connect(zoomKeys, &ZoomKeys::zoomReset, this, [this] {
+        if (m_zoom != zoom::Smallest)
+            setZoom(zoom::Smallest);
+    });
 }
 
 void MainForm::mouseDoubleClickEvent(QMouseEvent *event)
@@ -277,7 +339,8 @@ void MainForm::applyView(const picture::View &view, picture::Shown shown)
 
 void MainForm::moveInPicture(QWidget *box, float leftTwips)
 {
-    const int x = Picture1->contentsRect().left() + qRound(twips::toPixels(leftTwips));
+    m_movedLefts.insert(box, leftTwips);
+    const int x = Picture1->contentsRect().left() + qRound(Picture1->scale().toPixels(leftTwips));
     box->move(x, box->y());
 }
 
@@ -299,7 +362,7 @@ void MainForm::Text12_Change()
     if (!InfoFontSize)
         return;
     QFont f = Text12->font();
-    f.setPointSizeF(formPointSize(static_cast<float>(*InfoFontSize)));
+    f.setPointSizeF(formPointSize(static_cast<float>(*InfoFontSize), zoom::factor(m_zoom)));
     Text12->setFont(f);
 }
 

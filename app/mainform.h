@@ -28,6 +28,15 @@ class MainForm : public QWidget, private FormControls
 public:
     explicit MainForm(Platform platform, QWidget *parent = nullptr);
 
+    // The zoom of the whole window in per cent, 100 at start (app/zoom.h).
+    int zoom() const { return m_zoom; }
+    // Re-places every control at `percent`, a step of app/zoom.h (anything
+    // else throws std::invalid_argument), whether or not it fits the screen;
+    // the program's state, texts, values and focus stay as they are.
+    void setZoom(int percent);
+    // The largest step whose window fits the available area of its screen.
+    int largestZoom() const;
+
     // Read access for tests and benchmarks.
     const model::ChargeModel &charges() const { return m_charges; }
     const picture::ColourState &colours() const { return m_colours; }
@@ -43,6 +52,10 @@ protected:
 private:
     void setUpSpeech();
     void wireHandlers();
+    // The zoom's keys and wheel: a step in or out, as far as the screen
+    // allows, or back to 100 %.
+    void zoomBy(int steps);
+    void keepOnScreen();
 
     // The window's event handlers, in control order.
     void Form_Load();
@@ -99,6 +112,10 @@ private:
     PromptPlace promptPlace() const;
 
     Platform m_platform;
+    int m_zoom = 100;
+    // The boxes the program has moved inside the picture, and their left
+    // edges in twips, so that a zoom puts them back there.
+    QHash<QWidget *, float> m_movedLefts;
 
     // Form state.
     model::ChargeModel m_charges;

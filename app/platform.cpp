@@ -37,6 +37,10 @@ Platform desktopPlatform()
         QInputDialog dialog(parent);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setWindowTitle(place.caption.isEmpty() ? QApplication::applicationDisplayName() : place.caption);
+        // A window of its own takes no font from its parent: it is given the
+        // window's, which grows with the window's zoom.
+        if (parent)
+            dialog.setFont(parent->font());
         // The program's texts end their lines with a carriage return alone.
         QString shown = prompt;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));

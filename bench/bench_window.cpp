@@ -34,9 +34,9 @@ const char ChildFlag[] = "--first-paint-child=";
 
 using testsupport::inertPlatform;
 
-QSize windowSize()
+QSize windowSize(double zoom = 1.0)
 {
-    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}).size();
+    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, zoom).size();
 }
 
 // Counts the paint events a widget receives.
@@ -108,14 +108,14 @@ void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, 
 }
 
 // A step of a bare scroll bar with an empty slot, on an otherwise empty window,
-// and the repaint of the bar.
-void scrollStepFloor(benchmark::State &state)
+// and the repaint of the bar; both of the size they have at the zoom.
+void scrollStepFloorAt(benchmark::State &state, int percent)
 {
     QWidget window;
-    window.resize(windowSize());
+    window.resize(windowSize(percent / 100.0));
     auto *bar = new QScrollBar(Qt::Horizontal, &window);
     const layout::Control &c = layout::control("HScroll1");
-    bar->setGeometry(formGeometry(c.at));
+    bar->setGeometry(formGeometry(c.at, percent / 100.0));
     bar->setRange(c.minimum, c.maximum);
     bar->setValue(c.value);
     QObject::connect(bar, &QScrollBar::valueChanged, &window, [](int) {});
@@ -126,11 +126,18 @@ void scrollStepFloor(benchmark::State &state)
     stepAndRepaint(state, bar, bar, "the scroll bar was not repainted after every step");
 }
 
+void scrollStepFloor(benchmark::State &state)
+{
+    scrollStepFloorAt(state, 100);
+}
+
 // A step of HScroll1: its handler recalculates, redraws the view and writes the
-// readouts; the event loop then repaints the picture and the readouts.
-void scrollStep(benchmark::State &state, bool fieldView)
+// readouts; the event loop then repaints the picture and the readouts. At a
+// zoom, everything painted is as many times bigger.
+void scrollStep(benchmark::State &state, bool fieldView, int percent = 100)
 {
     MainForm form(inertPlatform());
+    form.setZoom(percent);
     if (!showAndPaint(form)) {
         state.SkipWithError("the window was never painted");
         return;
@@ -240,6 +247,16 @@ void registerBenchmarks()
                                          scrollStep(state, field);
                                      })
             ->Unit(benchmark::kMicrosecond);
+    // The projector's zoom: four times the pixels.
+    const char *zoomedFloor = "scroll_step_floor/bare_scroll_bar/zoom:200";
+    benchmark::RegisterBenchmark(zoomedFloor, [](benchmark::State &state) { scrollStepFloorAt(state, 200); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("scroll_step/HScroll1/force_view/zoom:200",
+                                 [zoomedFloor](benchmark::State &state) {
+                                     state.SetLabel(bench::floorLabel(zoomedFloor));
+                                     scrollStep(state, false, 200);
+                                 })
+        ->Unit(benchmark::kMicrosecond);
 
     const char *paintFloor = "first_paint_floor/bare_QWidget";
     benchmark::RegisterBenchmark(paintFloor, firstPaint<decltype(&bareWindow)>, &bareWindow)

@@ -74,6 +74,14 @@ def check_desktop_entry(path, app_id):
     for key in ("GenericName", "GenericName[ru]", "Comment", "Comment[ru]", "Keywords", "Keywords[ru]"):
         if not section.get(key, "").strip(" ;"):
             fault(f"{path}: no {key}")
+    # The launcher's action for a classroom projector: the window at 200 %.
+    actions = [a for a in section.get("Actions", "").split(";") if a]
+    projector = entry["Desktop Action projector"] if entry.has_section("Desktop Action projector") else {}
+    if "projector" not in actions:
+        fault(f"{path}: Actions={section.get('Actions')}, expected the action projector")
+    for key, expected in (("Name", "Для проектора"), ("Exec", f"{app_id} --zoom 200")):
+        if projector.get(key) != expected:
+            fault(f"{path}: [Desktop Action projector] {key}={projector.get(key)}, expected {key}={expected}")
     rc, out = run(["desktop-file-validate", path])
     if rc != 0 or out.strip():
         fault(f"desktop-file-validate on {path} (exit code {rc}):\n{out}")

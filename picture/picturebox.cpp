@@ -34,6 +34,9 @@ QColor toQColor(picture::Colour c)
     return QColor(picture::red(c), picture::green(c), picture::blue(c));
 }
 
+// The sunken border at 100 %: two rings of 1 pixel each.
+constexpr int BorderPixels = 2;
+
 } // namespace
 
 QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object)
@@ -46,7 +49,10 @@ QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *ob
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
 {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // The border is painted here, as the toolkit's sunken panel looks at
+    // 100 % but as wide as the zoom makes it.
+    setFrameStyle(QFrame::NoFrame);
+    setZoom(1.0);
     // For the floating text boxes, which show the picture's colour behind them.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Background);
@@ -69,9 +75,19 @@ void PictureBox::clear()
     update();
 }
 
+void PictureBox::setZoom(double zoom)
+{
+    m_scale = twips::Scale(zoom);
+    const int border = m_scale.pixels(BorderPixels);
+    setContentsMargins(border, border, border, border);
+    update();
+}
+
 QSizeF PictureBox::innerSizeTwips() const
 {
-    return twips::fromPixels(QSizeF(contentsRect().size()));
+    const double zoom = m_scale.zoom();
+    const QSizeF at100(qRound(width() / zoom) - 2 * BorderPixels, qRound(height() / zoom) - 2 * BorderPixels);
+    return twips::fromPixels(at100);
 }
 
 bool PictureBox::event(QEvent *event)
@@ -85,19 +101,42 @@ bool PictureBox::event(QEvent *event)
     return QFrame::event(event);
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+// The toolkit's sunken panel: an outer ring dark at the top and left and light
+// at the bottom and right, an inner ring in shadow and midlight; at a zoom each
+// ring is as many pixels wide as the zoom gives.
+void PictureBox::paintBorder(QPainter &painter)
 {
-    QFrame::paintEvent(event);
+    const int border = contentsMargins().left();
+    const int outer = (border + 1) / 2;
+    const int inner = border - outer;
+    const auto ring = [&painter](const QRect &r, int width, const QColor &topLeft, const QColor &bottomRight) {
+        if (width <= 0)
+            return;
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), topLeft);
+        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottomRight);
+        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), bottomRight);
+    };
+    const QPalette &pal = palette();
+    ring(rect(), outer, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    ring(rect().adjusted(outer, outer, -outer, -outer), inner, pal.color(QPalette::Shadow),
+         pal.color(QPalette::Midlight));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
+    paintBorder(painter);
     const QRect inner = contentsRect();
     painter.setClipRect(inner);
     // Filled here as well, so that a palette set from outside cannot change it.
     painter.fillRect(inner, Background);
 
-    // One mapping from twips to device-independent pixels; the painter adds the
-    // screen's device pixel ratio, so the drawing is made at full resolution.
+    // One mapping from twips to device-independent pixels at the zoom; the
+    // painter adds the screen's device pixel ratio, so the drawing is made at
+    // full resolution. The pen is given in twips, so it grows with the zoom.
     painter.translate(inner.topLeft());
-    painter.scale(1.0 / twips::PerPixel, 1.0 / twips::PerPixel);
+    painter.scale(m_scale.factor(), m_scale.factor());
 
     QPen pen;
     pen.setWidthF(twips::fromPixels(2.0));

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "picture/scene.h"
+#include "picture/twips.h"
 
 #include <QColor>
 #include <QFrame>
 
 class QAccessibleInterface;
+class QPainter;
 
 // The picture: a sunken frame whose inner area shows the last drawing, and
 // that holds the floating text boxes. It keeps the drawing and paints it back
 // whenever the window system asks, so an uncovered part never stays blank.
 // Painting: twips of the inner area mapped to pixels (15 twips per
-// device-independent pixel, drawn at the screen's full resolution), pens
-// 2 pixels wide, circles as outlines, no smoothing, everything clipped to the
-// inner area, on the background RGB(192, 255, 255) whatever the palette.
+// device-independent pixel at 100 %, 15 / zoom at another zoom, drawn at the
+// screen's full resolution), pens 2 pixels wide times the zoom, circles as
+// outlines, no smoothing, everything clipped to the inner area, on the
+// background RGB(192, 255, 255) whatever the palette. The sunken border is 2
+// pixels wide times the zoom.
 // Clicks follow the program's click rule (ClickWatcher, without keys).
 // Screen readers see an image named by its tooltip, or by its accessibleName
 // while it has no tooltip (pictureBoxAccessible); a different tooltip is told
@@ -31,7 +35,15 @@ public:
     void clear();
     const picture::Primitives &primitives() const { return m_primitives; }
 
-    // Inner area (inside the border) in twips: 11235 x 4455 for 753 x 301 px.
+    // The zoom of the window (1 at 100 %): it scales the drawing, the pens
+    // and the border, never the frame in twips.
+    void setZoom(double zoom);
+    // Twips of the inner area to pixels from its top-left corner.
+    twips::Scale scale() const { return m_scale; }
+
+    // Inner area (inside the border) in twips: 11235 x 4455 for 753 x 301 px
+    // at 100 %, and for that size times the zoom at any other. The frame is
+    // the size at 100 %, whole pixels, to which a zoomed size rounds back.
     QSizeF innerSizeTwips() const;
 
 signals:
@@ -47,7 +59,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void paintBorder(QPainter &painter);
+
     picture::Primitives m_primitives;
+    twips::Scale m_scale;
     QString m_toldToolTip; // the tooltip screen readers were last told of
 };
 

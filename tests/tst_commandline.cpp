@@ -6,7 +6,7 @@
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
-// The program's command line: its two options, and a clear failure for
+// The program's command line: its options, and a clear failure for
 // anything else, first as parsed and then through the real program, which
 // must answer without a display.
 class tst_CommandLine : public QObject
@@ -15,6 +15,8 @@ class tst_CommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void zoom_data();
+    void zoom();
     void helpOffersOnlyTheProgramsOptions();
     void program_data();
     void program();
@@ -49,6 +51,37 @@ void tst_CommandLine::parse_data()
     QTest::newRow("a value given to --version") << QStringList{"--version=2"} << A::Fail << "version";
     QTest::newRow("positional argument")
         << QStringList{"notes.txt"} << A::Fail << "zakon-kulona: unexpected argument 'notes.txt'.\n";
+    const QString steps = QStringLiteral("--zoom takes a per cent from 100 to 300 in steps of 25");
+    QTest::newRow("--zoom 200") << QStringList{"--zoom", "200"} << A::OpenWindow << "";
+    QTest::newRow("--zoom between the steps") << QStringList{"--zoom", "130"} << A::Fail << steps + " (100, 125, 150, ...), not '130'";
+    QTest::newRow("--zoom below 100") << QStringList{"--zoom", "75"} << A::Fail << "not '75'";
+    QTest::newRow("--zoom above 300") << QStringList{"--zoom", "325"} << A::Fail << "not '325'";
+    QTest::newRow("--zoom with a per cent sign") << QStringList{"--zoom", "200%"} << A::Fail << "not '200%'";
+    QTest::newRow("--zoom with a sign") << QStringList{"--zoom", "+200"} << A::Fail << "not '+200'";
+    QTest::newRow("--zoom of a word") << QStringList{"--zoom", "big"} << A::Fail << "not 'big'";
+    QTest::newRow("--zoom empty") << QStringList{"--zoom="} << A::Fail << "not ''";
+    QTest::newRow("--zoom without a value") << QStringList{"--zoom"} << A::Fail << "Missing value after '--zoom'";
+}
+
+void tst_CommandLine::zoom_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("none: 100 %") << QStringList{} << 100;
+    QTest::newRow("--zoom 200") << QStringList{"--zoom", "200"} << 200;
+    QTest::newRow("--zoom=150") << QStringList{"--zoom=150"} << 150;
+    QTest::newRow("-zoom 125") << QStringList{"-zoom", "125"} << 125;
+    QTest::newRow("the smallest") << QStringList{"--zoom", "100"} << 100;
+    QTest::newRow("the largest") << QStringList{"--zoom", "300"} << 300;
+}
+
+void tst_CommandLine::zoom()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, percent);
+    const CommandLine parsed = parseCommandLine(QStringList{QStringLiteral("/usr/bin/zakon-kulona")} + arguments);
+    QCOMPARE(parsed.action, CommandLine::Action::OpenWindow);
+    QCOMPARE(parsed.zoomPercent, percent);
 }
 
 void tst_CommandLine::parse()
@@ -72,6 +105,7 @@ void tst_CommandLine::helpOffersOnlyTheProgramsOptions()
     const QString help = parseCommandLine({QStringLiteral("zakon-kulona"), QStringLiteral("--help")}).message;
     QVERIFY2(help.contains(QLatin1String("-h, --help")) && help.contains(QLatin1String("-v, --version")),
              qPrintable(help));
+    QVERIFY2(help.contains(QLatin1String("--zoom <PERCENT>")), qPrintable(help));
     QVERIFY2(!help.contains(QLatin1String("help-all")), qPrintable(help));
     QVERIFY2(help.contains(QStringLiteral("Закон Кулона")), qPrintable(help));
 }
@@ -86,6 +120,8 @@ void tst_CommandLine::program_data()
     QTest::newRow("--help on stdout") << QStringList{"--help"} << 0 << "Usage: zakon-kulona [options]\n" << "";
     QTest::newRow("unknown option on stderr, exit 1")
         << QStringList{"--bogus"} << 1 << "" << "zakon-kulona: Unknown option 'bogus'.\n";
+    QTest::newRow("a bad zoom on stderr, exit 1")
+        << QStringList{"--zoom", "130"} << 1 << "" << "zakon-kulona: --zoom takes a per cent from 100 to 300";
 }
 
 void tst_CommandLine::program()

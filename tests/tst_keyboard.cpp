@@ -37,7 +37,8 @@ QString focusName()
 } // namespace
 
 // The window driven from the keyboard alone, in the tab order of its layout:
-// every key must run the same handler as the mouse does.
+// every key must run the same handler as the mouse does, at 100 % and, in a
+// second registration, zoomed.
 class tst_Keyboard : public QObject
 {
     Q_OBJECT
@@ -311,7 +312,8 @@ void tst_Keyboard::focusRingMarksTheFocusedControl()
         QVERIFY2(before != ringColour, qPrintable(name));
         QVERIFY2(after == ringColour, qPrintable(name + QLatin1String(": ") + after.name()));
         // The ring lies just outside the control and covers nothing of it.
-        QCOMPARE(ring->geometry(), control->geometry().adjusted(-2, -2, 2, 2));
+        const int width = qRound(2 * m_window->zoom() / 100.0);
+        QCOMPARE(ring->geometry(), control->geometry().adjusted(-width, -width, width, width));
     }
 }
 

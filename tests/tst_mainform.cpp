@@ -53,6 +53,7 @@ private slots:
     void helpDuringARunThenTheQuestionAgain();
 
 private:
+    double zoom() const { return m_window->zoom() / 100.0; }
     QPoint innerPos(QWidget *boxInPicture)
     {
         return boxInPicture->pos() - m_window.picture()->contentsRect().topLeft();
@@ -82,7 +83,7 @@ void tst_MainForm::startUp()
     auto *panel = m_window.panel();
     QCOMPARE(panel->toPlainText(), QStringLiteral("Кликни мышкой на любом объекте. Желаю удачи!"));
     QCOMPARE(m_window->panelText(), panel->toPlainText());
-    QCOMPARE(panel->font().pointSizeF(), 14.0);
+    QCOMPARE(panel->font().pointSizeF(), 14.0 * zoom());
     QCOMPARE(m_window->infoFontSize(), std::optional<int>(14));
     QVERIFY(m_window->infoText().isEmpty());
 
@@ -176,8 +177,9 @@ void tst_MainForm::chargeLabelsFollowTheDistance()
     const int top8 = text8->y();
     m_window.scrollBar(3)->setValue(r);
     // Half a pixel either way, as the centre lies between two pixels.
-    QVERIFY2(qAbs(innerPos(text7).x() * 15 - text7Twips) <= 8, qPrintable(QString::number(innerPos(text7).x())));
-    QVERIFY2(qAbs(innerPos(text8).x() * 15 - text8Twips) <= 8, qPrintable(QString::number(innerPos(text8).x())));
+    const double twipsPerPixel = 15 / zoom();
+    QVERIFY2(qAbs(innerPos(text7).x() * twipsPerPixel - text7Twips) <= 8, qPrintable(QString::number(innerPos(text7).x())));
+    QVERIFY2(qAbs(innerPos(text8).x() * twipsPerPixel - text8Twips) <= 8, qPrintable(QString::number(innerPos(text8).x())));
     QCOMPARE(text7->y(), top7);
     QCOMPARE(text8->y(), top8);
 }
@@ -231,7 +233,7 @@ void tst_MainForm::optionsAndPictureClicksChooseTheView()
 void tst_MainForm::endingTheProgram_data()
 {
     QTest::addColumn<QString>("target"); // a control's name, or "" for the background
-    QTest::addColumn<QPoint>("at");      // in the target's coordinates
+    QTest::addColumn<QPoint>("at");      // in the target's coordinates at 100 %
     QTest::addColumn<bool>("doubleClick");
     QTest::addColumn<QStringList>("log");
 
@@ -259,6 +261,7 @@ void tst_MainForm::endingTheProgram()
     QFETCH(QPoint, at);
     QFETCH(bool, doubleClick);
     QFETCH(QStringList, log);
+    at = (QPointF(at) * zoom()).toPoint();
 
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.form()));
@@ -342,7 +345,7 @@ void tst_MainForm::referenceClicks()
     QTest::mouseClick(w, Qt::LeftButton); // the same text again
     QCOMPARE(m_window->panelText(), shows.isEmpty() ? greeting : shows);
     QCOMPARE(m_window.panel()->toPlainText(), m_window->panelText());
-    QCOMPARE(m_window.panel()->font().pointSizeF(), 14.0);
+    QCOMPARE(m_window.panel()->font().pointSizeF(), 14.0 * zoom());
     QVERIFY(m_window->infoText().isEmpty());
 
     // With either test ticked the panel is left alone.

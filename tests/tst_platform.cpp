@@ -18,6 +18,7 @@ class tst_Platform : public QObject
 private slots:
     void prompt_data();
     void prompt();
+    void thePromptTakesTheWindowsFont();
     void placeAndCaption_data();
     void placeAndCaption();
 };
@@ -72,6 +73,35 @@ void tst_Platform::prompt()
     QVERIFY(wraps);
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+}
+
+// The window's font grows with its zoom; the prompt's text grows with it.
+void tst_Platform::thePromptTakesTheWindowsFont()
+{
+    QWidget window;
+    QFont big = window.font();
+    big.setPointSizeF(big.pointSizeF() * 2.5);
+    window.setFont(big);
+    qreal labelPoints = 0;
+    qreal editPoints = 0;
+    QTimer pupil;
+    pupil.setInterval(20);
+    connect(&pupil, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || labelPoints > 0)
+            return;
+        labelPoints = dialog->findChild<QLabel *>()->font().pointSizeF();
+        editPoints = dialog->findChild<QLineEdit *>()->font().pointSizeF();
+        dialog->reject();
+    });
+    pupil.start();
+    QTimer::singleShot(5000, this, [] {
+        if (auto *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    desktopPlatform().askText(&window, QStringLiteral("Выберите ответ\r 1  Да\r"), PromptPlace{});
+    QCOMPARE(labelPoints, big.pointSizeF());
+    QCOMPARE(editPoints, big.pointSizeF());
 }
 
 void tst_Platform::placeAndCaption_data()

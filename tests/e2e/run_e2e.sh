@@ -5,7 +5,9 @@
 #   "Выход" ends the process with exit code 0;
 #   a double click on the window background ends it;
 #   the window manager's close ends it;
-#   a double click on a caption or a readout does not.
+#   a double click on a caption or a readout does not;
+# and the zoom: Ctrl+Plus twice makes the window 150 %, the screen has no room
+# for a third step, and a click on a scroll bar's arrow still steps it by one.
 # There is no window manager under a bare Xvfb, so xwindow.py sends the
 # WM_DELETE_WINDOW message that a window manager's close button sends.
 #
@@ -30,6 +32,13 @@ background=(492 180)    # no control there
 caption=(84 24)         # "Заряд1=q1"
 readout=(84 62)         # Text1
 
+# The screen, and the window at 150 %; 175 % (1320 wide) does not fit.
+screen=1280x1024
+zoomed_width=1131
+zoomed_height=726
+zoomed_arrow=(220 145)        # the right arrow of HScroll1
+zoomed_q1=(30 78 194 30)      # inside the readout of q1, Text1: x y width height
+
 skip() { echo "SKIP: $*"; exit 77; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
 command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/setup.sh installs it)"
@@ -47,7 +56,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
-start_xvfb "$tmp" "$wait_seconds"
+start_xvfb "$tmp" "$wait_seconds" "$screen"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -71,6 +80,41 @@ pass() { echo "PASS: $case_name${1:+: $1}"; }
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 tool() { timeout -s KILL "$tool_seconds" "$@"; }
 xwindow() { tool python3 "$here/xwindow.py" "$@"; }
+
+# The client size of the window, as WIDTHxHEIGHT.
+client_size() {
+    local WIDTH= HEIGHT=
+    eval "$(tool xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    echo "${WIDTH}x${HEIGHT}"
+}
+
+# Waits until the window has handled what was sent to it and, when given a
+# size, has that client size; fails the case otherwise.
+settle() {
+    if ! xwindow ping "$window" "$wait_seconds" || ! xwindow ping "$window" "$wait_seconds"; then
+        fail "no answer from the window"
+        return 1
+    fi
+    [ -z "${1:-}" ] && return 0
+    for _ in $(seq $((wait_seconds * 20))); do
+        [ "$(client_size)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "client size $(client_size), expected $1"
+    return 1
+}
+
+# What the window shows in a rectangle, once it stops changing.
+shown() {
+    local now last=
+    for _ in $(seq $((wait_seconds * 10))); do
+        now=$(xwindow pixels "$window" "$@") || return 1
+        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.05
+    done
+    echo "$now"
+}
 
 # Starts the program and finds its one visible window by the title.
 start() {
@@ -178,6 +222,40 @@ stop
 if start "readout"; then
     double_click "${readout[@]}"
     expect_running "a double click on the readout Text1"
+fi
+stop
+
+key() { tool xdotool key --clearmodifiers "$1"; }
+
+if start "zoom"; then
+    tool xdotool windowfocus --sync "$window"
+    key ctrl+plus
+    key ctrl+plus
+    if settle "${zoomed_width}x${zoomed_height}"; then
+        pass "Ctrl+Plus twice: client size ${zoomed_width}x${zoomed_height}"
+        key ctrl+plus
+        settle "${zoomed_width}x${zoomed_height}" && pass "no third step on a ${screen} screen"
+        # The arrow steps q1 by as much as the arrow keys do, which is one.
+        at_zero=$(shown "${zoomed_q1[@]}")
+        click "${zoomed_arrow[@]}"
+        settle
+        stepped=$(shown "${zoomed_q1[@]}")
+        key Left
+        settle
+        back=$(shown "${zoomed_q1[@]}")
+        key Right
+        settle
+        again=$(shown "${zoomed_q1[@]}")
+        if [ "$stepped" = "$at_zero" ]; then
+            fail "a click on the arrow of HScroll1 did not change q1"
+        elif [ "$back" != "$at_zero" ] || [ "$again" != "$stepped" ]; then
+            fail "a click on the arrow of HScroll1 stepped q1 by another amount than an arrow key"
+        else
+            pass "a click on the arrow of HScroll1 at 150 % steps q1 by one"
+        fi
+    fi
+    xwindow close "$window"
+    expect_exit "the close after zooming"
 fi
 stop
 

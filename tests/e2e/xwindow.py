@@ -3,11 +3,14 @@
 
     xwindow.py close WINDOW          ask the window to close (WM_DELETE_WINDOW)
     xwindow.py ping WINDOW SECONDS   _NET_WM_PING round trip; exit 1 on no answer
+    xwindow.py pixels WINDOW X Y W H a digest of what the window shows in that
+                                     rectangle (window pixels), to compare
 
 WINDOW is a decimal X window id, as xdotool prints it. Talks to $DISPLAY
 through libX11 alone, so nothing beyond the Debian python3 package is needed.
 """
 import ctypes
+import hashlib
 import sys
 import time
 
@@ -27,6 +30,28 @@ class XClientMessageEvent(ctypes.Structure):
         ("format", ctypes.c_int),
         ("data", ctypes.c_long * 5),
     ]
+
+
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage, as far as the pixels need."""
+    _fields_ = [
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_void_p),
+        ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+    ]
+
+
+ZPixmap = 2
+AllPlanes = ctypes.c_ulong(-1).value
 
 
 class XEvent(ctypes.Union):
@@ -54,6 +79,9 @@ x11.XGetWMProtocols.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                 ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
                                 ctypes.POINTER(ctypes.c_int)]
 x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.POINTER(XImage)
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
 # A window that is already gone gives BadWindow; Xlib's own handler would end
@@ -108,13 +136,35 @@ def send_protocol(dpy, window, protocol, extra=0):
     x11.XSync(dpy, False)
 
 
+def pixels(dpy, window, x, y, width, height):
+    """A digest of the window's pixels in a rectangle: the same digest, the
+    same picture."""
+    del x_errors[:]
+    image = x11.XGetImage(dpy, window, x, y, width, height, AllPlanes, ZPixmap)
+    x11.XSync(dpy, False)
+    if not image or x_errors:
+        fail("cannot read %dx%d+%d+%d of window %d" % (width, height, x, y, window))
+    img = image.contents
+    row_bytes = width * img.bits_per_pixel // 8
+    digest = hashlib.sha1()
+    for row in range(height):
+        digest.update(ctypes.string_at(img.data + row * img.bytes_per_line, row_bytes))
+    return digest.hexdigest()
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("close", "ping"):
-        fail("usage: xwindow.py close WINDOW | ping WINDOW SECONDS")
+    if len(sys.argv) < 3 or sys.argv[1] not in ("close", "ping", "pixels"):
+        fail("usage: xwindow.py close WINDOW | ping WINDOW SECONDS | pixels WINDOW X Y W H")
     window = int(sys.argv[2])
     dpy = x11.XOpenDisplay(None)
     if not dpy:
         fail("cannot open the display")
+    if sys.argv[1] == "pixels":
+        if len(sys.argv) != 7:
+            fail("usage: xwindow.py pixels WINDOW X Y W H")
+        print(pixels(dpy, window, *(int(v) for v in sys.argv[3:7])))
+        x11.XCloseDisplay(dpy)
+        return 0
     if sys.argv[1] == "close":
         delete = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", False)
         taken = protocols(dpy, window)

@@ -20,6 +20,13 @@ QString named(const char *kind, int n)
 
 } // namespace
 
+int testZoom()
+{
+    bool ok = false;
+    const int percent = qEnvironmentVariableIntValue("COULOMB_TEST_ZOOM", &ok);
+    return ok ? percent : 100;
+}
+
 Window::~Window() = default;
 
 void Window::open()
@@ -27,12 +34,14 @@ void Window::open()
     m_form.reset();
     desktop = ScriptedDesktop();
     m_form = std::make_unique<MainForm>(desktop.platform());
+    m_form->setZoom(testZoom());
 }
 
 void Window::open(Platform platform)
 {
     m_form.reset();
     m_form = std::make_unique<MainForm>(std::move(platform));
+    m_form->setZoom(testZoom());
 }
 
 void Window::destroy()

@@ -20,9 +20,14 @@ template<typename T = QWidget> T *find(const QObject *root, const QString &name)
     return found;
 }
 
+// The zoom in per cent at which the window tests drive the window: 100, or
+// COULOMB_TEST_ZOOM where a registration runs a test again zoomed.
+int testZoom();
+
 // The program's window on a scripted desktop, as the window tests hold it:
-// open() makes a new one (the old one goes first), and the controls are
-// found by their names, Text1, HScroll2, ..., with the type of their kind.
+// open() makes a new one (the old one goes first) at the test zoom, and the
+// controls are found by their names, Text1, HScroll2, ..., with the type of
+// their kind.
 class Window
 {
 public:

@@ -1,10 +1,10 @@
-# Sourced by the scripts that run a real window: start_xvfb DIR SECONDS [WxH]
-# starts an Xvfb of its own (a screen of 1024x768 unless WxH is given) on a
-# free display (-displayfd writes the number once the server accepts
-# connections), sets xvfb_pid and exports DISPLAY; it fails the test when the
-# server does not come up within SECONDS. The server does not reset when its
-# last client leaves (-noreset), so that a program started just after another
-# has ended finds it up.
+# Sourced by the scripts that run a real window: start_xvfb DIR SECONDS [SIZE]
+# starts an Xvfb of its own on a free display (-displayfd writes the number
+# once the server accepts connections) with one screen of SIZE (WIDTHxHEIGHT,
+# 1024x768 when not given), sets xvfb_pid and exports DISPLAY; it fails the
+# test when the server does not come up within SECONDS. The server does not
+# reset when its last client leaves (-noreset), so that a program started
+# just after another has ended finds it up.
 start_xvfb() {
     local dir=$1 seconds=$2 size=${3:-1024x768}
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
