@@ -1,7 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/readoutaccessible.h"
-#include "app/speech.h"
+#include "app/announcement.h"
 #include "picture/picturebox.h"
 
 #include <QAbstractButton>

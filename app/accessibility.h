@@ -2,8 +2,8 @@
 
 // How screen readers see the window: the window itself as a top-level window
 // named by its title, option buttons and check boxes whose "Toggle" is a real
-// click, the picture as an image named by its view, the text boxes read whole
-// (app/readoutaccessible.h), and the window's spoken notices (app/speech.h).
-// The program's one place that installs accessibility factories; installed
-// once, before the first control is made.
+// click, the picture as an image named by its view, the text boxes read
+// whole (app/readoutaccessible.h), and the window's spoken notices
+// (app/announcement.h). The program's one place that installs accessibility
+// factories; installed once, before the first control is made.
 void installAccessibleFactories();

@@ -1,5 +1,7 @@
 #include "app/mainform.h"
-#include "app/speech.h"
+#include "app/announcement.h"
+#include "app/panelvoice.h"
+#include "app/stepvoice.h"
 #include "info/texts.h"
 #include "tests/support/desktop.h"
 

@@ -1,116 +1,11 @@
-#include "app/speech.h"
+#include "app/stepvoice.h"
 
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QEvent>
+#include "app/announcement.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QWidget>
-
-namespace {
-
-class AnnouncementAccessible : public QAccessibleWidget
-{
-public:
-    explicit AnnouncementAccessible(Announcement *notice)
-        : QAccessibleWidget(notice, QAccessible::Notification)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<const Announcement *>(object())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-} // namespace
-
-QAccessibleInterface *announcementAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Announcement") && object)
-        return new AnnouncementAccessible(static_cast<Announcement *>(object));
-    return nullptr;
-}
-
-Announcement::Announcement(QWidget *window)
-    : QWidget(window)
-{
-    setObjectName(QStringLiteral("Announcement"));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
-    hide();
-}
-
-void Announcement::tell(const QString &text)
-{
-    m_text = text;
-    m_text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // Coming into view is what a reader speaks; the text is already in place.
-    hide();
-    show();
-}
-
-namespace speech {
-
-void announce(QWidget *window, const QString &text)
-{
-    auto *notice = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!notice)
-        notice = new Announcement(window);
-    notice->tell(text);
-}
-
-} // namespace speech
-
-PanelVoice::PanelVoice(QWidget *window)
-    : QObject(window)
-    , m_window(window)
-{
-    if (!window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly))
-        new Announcement(window);
-    window->installEventFilter(this);
-}
-
-void PanelVoice::say(const QString &text)
-{
-    m_pending = text;
-    m_hasPending = true;
-    if (!m_posted) {
-        m_posted = true;
-        QTimer::singleShot(0, this, &PanelVoice::sayPending);
-    }
-}
-
-bool PanelVoice::eventFilter(QObject *watched, QEvent *event)
-{
-    // Once the focus events of the activation have gone out, so that the
-    // reader already stands on the focused control.
-    if (watched == m_window && event->type() == QEvent::WindowActivate && m_hasPending && !m_posted) {
-        m_posted = true;
-        QTimer::singleShot(0, this, &PanelVoice::sayPending);
-    }
-    return false;
-}
-
-void PanelVoice::sayPending()
-{
-    m_posted = false;
-    if (!m_hasPending)
-        return;
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != m_window) {
-        m_hasPending = false;
-        return;
-    }
-    if (!m_window->isActiveWindow())
-        return;
-    m_hasPending = false;
-    speech::announce(m_window, m_pending);
-}
+#include <QStringList>
 
 namespace {
 
@@ -246,5 +141,5 @@ void StepVoice::rest()
     const QString said = sentence(bar);
     m_before.clear();
     if (!said.isEmpty() && m_window->isActiveWindow())
-        speech::announce(m_window, said);
+        Announcement::of(m_window)->tell(said);
 }
