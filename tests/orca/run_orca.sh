@@ -47,9 +47,10 @@ start_xvfb "$tmp" 10 1280x1024
 # folder, and GSettings stays in memory.
 export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/runtime XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Orca's own words in Russian; its role names and the titles the program
-# gives its windows follow the C library's locale, so Russian where the
-# desktop has that locale, and otherwise a UTF-8 one that is always there.
+# Orca speaks Russian, its own words and the role names alike (LANGUAGE=ru),
+# in any UTF-8 locale but "C"; the Russian one where it is installed, else
+# C.UTF-8, which is always there. (In a locale the C library lacks, the
+# program's window titles reach the window manager garbled.)
 if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
     export LANG=ru_RU.UTF-8
 else
