@@ -1,6 +1,8 @@
 #include "app/accessibility.h"
 
+#include "app/announcement.h"
 #include "app/promptguard.h"
+#include "app/readoutaccessible.h"
 #include "picture/picturebox.h"
 
 #include <QAbstractButton>
@@ -228,6 +230,8 @@ void installAccessibleFactories()
         QAccessible::installFactory(toggleAccessible);
         QAccessible::installFactory(actionAccessible);
         QAccessible::installFactory(pictureBoxAccessible);
+        QAccessible::installFactory(readoutAccessible);
+        QAccessible::installFactory(announcementAccessible);
         return true;
     }();
     Q_UNUSED(installed);

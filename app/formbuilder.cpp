@@ -6,6 +6,7 @@
 #include "app/optionkeys.h"
 #include "app/scrollbarkeys.h"
 #include "app/zoomstyle.h"
+#include "info/texts.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
@@ -295,15 +296,21 @@ private:
         for (const auto &n : layout::captionNames())
             controlOf(m_controls, row(n.control))->setAccessibleName(row(n.caption).text);
         // The boxes inside the picture are labels: their text is their name
-        // (the views keep it so). Until the first view gives the picture its
-        // tooltip, the hint under it names it. The panel has no caption; it is
-        // known by its role, a read-only text.
+        // (the views keep it so). The panel, which has no caption, has a name
+        // of its own; the picture's name and description come with its views.
         m_controls.Text9->setAccessibleName(m_controls.Text9->text());
-        m_controls.Picture1->setAccessibleName(m_controls.Text9->text());
+        m_controls.Text12->setAccessibleName(info::panelName());
     }
 
     void watchFocus(const std::vector<layout::Control> &table)
     {
+        // The boxes inside the picture are labels of the drawing, which the
+        // picture's description tells whole: no stops of the Tab key. (Once
+        // the tab order is set: the toolkit leaves a control that takes no
+        // focus out of it.)
+        for (const auto &c : table)
+            if (c.kind == layout::Kind::TextBox && c.in == layout::Container::Picture)
+                controlOf(m_controls, c)->setFocusPolicy(Qt::NoFocus);
         new OptionKeys({m_controls.Option1, m_controls.Option2});
         auto *focusRing = new FocusRing(m_window);
         for (const auto &c : table)

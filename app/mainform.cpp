@@ -6,7 +6,9 @@
 #include "app/heldkeys.h"
 #include "app/icon.h"
 #include "app/layout.h"
+#include "app/panelvoice.h"
 #include "app/promptguard.h"
+#include "app/stepvoice.h"
 #include "app/zoom.h"
 #include "app/zoomkeys.h"
 #include "info/texts.h"
@@ -51,11 +53,24 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     setWindowTitle(QStringLiteral("Закон Кулона"));
     setWindowIcon(programIcon());
     buildForm(this, *this);
+    setUpSpeech();
     wireHandlers();
     // The window system's close ends the program, also while the prompt is open.
     new CloseRequests(this, [this] { m_platform.endProgram(); });
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::setUpSpeech()
+{
+    // Before the handlers are wired: the scroll bars' voice takes the
+    // readouts as they were before each step. The picture is described by
+    // what it shows, from the first view on named by it.
+    m_panelVoice = new PanelVoice(this);
+    new StepVoice(this, {{HScroll1, Text1}, {HScroll2, Text2}, {HScroll3, Text5}},
+                  {Text1, Text2, Text5, Text3, Text4, Text6});
+    Picture1->setAccessibleName(picture::blankPictureName());
+    Picture1->setAccessibleDescription(picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
 }
 
 // --- the zoom ---
@@ -311,15 +326,15 @@ picture::ViewInput MainForm::viewInput() const
 
 void MainForm::DrawForces()
 {
-    applyView(picture::drawForces(m_charges, m_colours, viewInput()));
+    applyView(picture::drawForces(m_charges, m_colours, viewInput()), picture::Shown::Forces);
 }
 
 void MainForm::DrawFieldStrength()
 {
-    applyView(picture::drawFieldStrength(m_charges, m_colours, viewInput()));
+    applyView(picture::drawFieldStrength(m_charges, m_colours, viewInput()), picture::Shown::FieldStrengths);
 }
 
-void MainForm::applyView(const picture::View &view)
+void MainForm::applyView(const picture::View &view, picture::Shown shown)
 {
     Text3->setText(view.text3);
     Text4->setText(view.text4);
@@ -334,6 +349,7 @@ void MainForm::applyView(const picture::View &view)
     for (QLineEdit *label : {Text7, Text8, Text10, Text11})
         label->setAccessibleName(label->text());
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
+    Picture1->setAccessibleDescription(picture::describe(shown, m_charges, valueOf(HScroll3)));
 }
 
 void MainForm::moveInPicture(QWidget *box, float leftTwips)
@@ -347,9 +363,10 @@ void MainForm::moveInPicture(QWidget *box, float leftTwips)
 
 void MainForm::setPanelText(const QString &text)
 {
-    // The panel tells a screen reader its new text itself (text-changed),
-    // wherever the keyboard focus is, so nothing here moves the focus.
+    // A screen reader hears the new text as a notice; nothing here moves the
+    // focus.
     m_panelText = text;
+    m_panelVoice->say(text);
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Text12->setPlainText(shown);
@@ -436,9 +453,22 @@ quiz::TestUi MainForm::testUi()
     ui.showInPanel = [this](const QString &text) { setPanelText(text); };
     ui.prompt = [this](const QString &prompt) {
         const PromptGuard waiting(this);
-        return m_platform.askText(this, prompt);
+        return m_platform.askText(this, prompt, promptPlace());
     };
     return ui;
+}
+
+PromptPlace MainForm::promptPlace() const
+{
+    // The panel holds the question when the prompt opens: it is the prompt's
+    // title, and the prompt opens over the picture below the panel, so that
+    // the question stays in sight.
+    PromptPlace place;
+    place.caption = m_panelText.simplified();
+    const QPoint below = Text12->mapToGlobal(QPoint(0, Text12->height()));
+    place.area = QRect(below, Picture1->mapToGlobal(Picture1->rect().bottomRight()));
+    place.area.setLeft(Picture1->mapToGlobal(QPoint(0, 0)).x());
+    return place;
 }
 
 // The clicks of the tests: the test run reads and writes the test controls

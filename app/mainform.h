@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
+#include "picture/description.h"
 #include "picture/views.h"
 #include "quiz/questionbank.h"
 #include "quiz/testrun.h"
@@ -13,6 +14,8 @@
 
 #include <functional>
 #include <optional>
+
+class PanelVoice;
 
 // The program's one window. It owns the whole state of the running program;
 // its handlers read the controls, call the model, the views and the test run,
@@ -47,6 +50,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void setUpSpeech();
     void wireHandlers();
     // The zoom's keys and wheel: a step in or out, as far as the screen
     // allows, or back to 100 %.
@@ -96,7 +100,7 @@ private:
     void recalculate();
     void writeReadouts();
     void dispatchView();
-    void applyView(const picture::View &view);
+    void applyView(const picture::View &view, picture::Shown shown);
     picture::ViewInput viewInput() const;
     void moveInPicture(QWidget *box, float leftTwips);
     void setPanelText(const QString &text);
@@ -105,6 +109,7 @@ private:
     void applyTestControls(const quiz::TestControls &c);
     quiz::TestUi testUi();
     void testStep(const std::function<void(quiz::TestControls &)> &step);
+    PromptPlace promptPlace() const;
 
     Platform m_platform;
     int m_zoom = 100;
@@ -120,4 +125,5 @@ private:
     quiz::QuestionBank m_bank;
     quiz::TestRun m_testRun{m_bank};
     QString m_panelText;
+    PanelVoice *m_panelVoice = nullptr;
 };

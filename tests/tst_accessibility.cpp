@@ -86,6 +86,8 @@ private slots:
     void namesComeFromTheProgramsTexts();
     void everyControlHasAName();
     void valuesAreReported();
+    void readoutsAreReadWhole_data();
+    void readoutsAreReadWhole();
     void statesAreReported();
     void aReaderCanWorkTheControls();
     void pictureIsNamedByItsView();
@@ -173,11 +175,11 @@ void tst_Accessibility::namesComeFromTheProgramsTexts_data()
     row("Command5", QAccessible::Button, "Справка");
     row("Label1", QAccessible::StaticText, "Расстояние");
     row("Label5", QAccessible::StaticText, "Модуль E1");
-    // Before the first view the picture has no tooltip; the hint names it.
-    row("Picture1", QAccessible::Graphic, "Силы - 1 клик. Напряжённость - 2 клика");
+    // Before the first view the picture has no tooltip, and a name of its own.
+    row("Picture1", QAccessible::Graphic, "Рисунок");
     row("Text9", QAccessible::EditableText, "Силы - 1 клик. Напряжённость - 2 клика");
-    // The panel has no caption: a reader knows it by its role.
-    row("Text12", QAccessible::EditableText, "");
+    // The panel has no caption, and a name of its own.
+    row("Text12", QAccessible::EditableText, "Информация");
 }
 
 void tst_Accessibility::namesComeFromTheProgramsTexts()
@@ -214,8 +216,8 @@ void tst_Accessibility::everyControlHasAName()
         if (i->text(QAccessible::Name).isEmpty())
             unnamed << w->objectName();
     }
-    QCOMPARE(controls, 32); // 25 that take the focus and 7 captions
-    QCOMPARE(unnamed, QStringList{"Text12"});
+    QCOMPARE(controls, 27); // 20 that take the focus and 7 captions
+    QCOMPARE(unnamed, QStringList());
     QCOMPARE(iface("Text7")->text(QAccessible::Name), QStringLiteral("q1"));
     QCOMPARE(iface("Text10")->text(QAccessible::Name), QStringLiteral("F12"));
 
@@ -255,6 +257,51 @@ void tst_Accessibility::valuesAreReported()
     for (const Told &t : toldAbout(QStringLiteral("Text1")))
         readoutTold |= t.inserted == QStringLiteral(" 1нКл");
     QVERIFY(readoutTold);
+}
+
+void tst_Accessibility::readoutsAreReadWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a charge with its unit") << "Text1" << " 0нКл";
+    QTest::newRow("the distance") << "Text5" << " 45см";
+    QTest::newRow("the force, after a view") << "Text3" << " 0 мкН";
+    QTest::newRow("a label in the picture") << "Text9" << "Силы - 1 клик. Напряжённость - 2 клика";
+}
+
+void tst_Accessibility::readoutsAreReadWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QTest::mouseClick(m_window.option(1), Qt::LeftButton);
+
+    // A reader reads a line as runs of text attributes, up to the end of the
+    // last run: the whole text is one run, from the first character to after
+    // the last, wherever it asks.
+    QAccessibleTextInterface *t = iface(qPrintable(control))->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->text(0, t->characterCount()), text);
+    for (int offset = 0; offset < text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(t->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(t->textAtOffset(int(text.size()) - 1, QAccessible::LineBoundary, &start, &end), text);
+
+    // The characters lie left to right inside the box on the screen.
+    auto *box = m_window.find<QLineEdit>(control);
+    const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int left = onScreen.left();
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect r = t->characterRect(offset);
+        QVERIFY2(onScreen.contains(r.center()), qPrintable(QString::number(offset)));
+        QVERIFY(r.left() >= left);
+        left = r.left();
+    }
 }
 
 void tst_Accessibility::statesAreReported()
@@ -316,20 +363,27 @@ void tst_Accessibility::aReaderCanWorkTheControls()
 void tst_Accessibility::pictureIsNamedByItsView()
 {
     QAccessibleInterface *picture = iface("Picture1");
+    QVERIFY(picture->text(QAccessible::Description).startsWith(QStringLiteral("Пока ничего не нарисовано")));
     auto *bar = m_window.scrollBar(1);
     bar->setValue(2); // no button chosen: the field-strength view
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Напряжённости"));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("E1 = 0.088 мкН/Кл")));
     bar->setValue(3); // drawn again, under the same name
-    QVERIFY(picture->text(QAccessible::Description).isEmpty()); // said once, as the name
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q1 = 3 нКл")));
     QTest::mouseClick(m_window.picture(), Qt::LeftButton);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Силы"));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q2 равен нулю: сил нет.")));
 
     if (!m_eventsOn)
         QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
     int nameChanges = 0;
-    for (const Told &t : toldAbout(QStringLiteral("Picture1")))
+    int descriptionChanges = 0;
+    for (const Told &t : toldAbout(QStringLiteral("Picture1"))) {
         nameChanges += t.type == QAccessible::NameChanged;
+        descriptionChanges += t.type == QAccessible::DescriptionChanged;
+    }
     QCOMPARE(nameChanges, 2); // told once per new name, not per redraw
+    QCOMPARE(descriptionChanges, 3);
 }
 
 void tst_Accessibility::panelChangesReachTheReader_data()

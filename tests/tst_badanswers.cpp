@@ -47,7 +47,7 @@ void tst_BadAnswers::storedUnchangedAndScoredWrong()
     QStringList queued;
     int prompts = 0;
     Platform platform;
-    platform.askText = [&](QWidget *, const QString &) {
+    platform.askText = [&](QWidget *, const QString &, const PromptPlace &) {
         ++prompts;
         return queued.isEmpty() ? QString() : queued.takeFirst();
     };

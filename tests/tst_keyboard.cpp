@@ -21,10 +21,11 @@ namespace {
 // The stops of the Tab key, in the tab order of the layout. The two option
 // buttons are one stop, as an option group is on the desktop: the chosen
 // button, or the first while none is; the arrow keys move within the pair.
+// The labels inside the picture (Text7 to Text11) belong to the drawing and
+// are no stops.
 const QStringList TabStops = {
-    "Text1",  "HScroll1", "Text2",    "HScroll2", "Text3",    "Text4",    "Picture1", "HScroll3",
-    "Text5",  "Text6",    "Text7",    "Text8",    "Text9",    "Text10",   "Text11",   "Option1",
-    "Text12", "Check1",   "Check2",   "Command1", "Command2", "Command3", "Command4", "Command5",
+    "Text1",  "HScroll1", "Text2",    "HScroll2", "Text3",    "Text4",    "Picture1", "HScroll3", "Text5",  "Text6",
+    "Option1", "Text12",  "Check1",   "Check2",   "Command1", "Command2", "Command3", "Command4", "Command5",
 };
 
 QString focusName()
@@ -105,7 +106,7 @@ void tst_Keyboard::tabWalksTheLayoutOrder()
 
     // Once the second button is chosen, the stop is there.
     QTest::mouseClick(m_window.option(2), Qt::LeftButton);
-    QVERIFY(tabTo("Text11"));
+    QVERIFY(tabTo("Text6"));
     press(Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("Option2"));
     press(Qt::Key_Tab);

@@ -220,7 +220,7 @@ void tst_Monkey::setUp(quint64 seed)
     m_desktopCalls.clear();
 
     Platform platform;
-    platform.askText = [this](QWidget *, const QString &prompt) {
+    platform.askText = [this](QWidget *, const QString &prompt, const PromptPlace &) {
         ++m_prompts;
         m_prompt = prompt;
         m_promptSlot = m_window->testRun().QuestionNo();

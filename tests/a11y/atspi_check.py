@@ -67,9 +67,12 @@ for label in ("Следующий вопрос", "Ввод ответа", "Ре�
     if check(buttons[label] is not None, 'a button named "%s"' % label):
         check(has(buttons[label], Atspi.StateType.ENABLED), '"%s" is enabled' % label)
 
-picture = the(Atspi.Role.IMAGE, HINT)
-check(picture is not None, 'the picture is an image named by the hint "%s"' % HINT)
-panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "" and text(c) == GREETING]
+picture = the(Atspi.Role.IMAGE, "Рисунок")
+check(picture is not None, 'the picture is an image named "Рисунок"')
+hints = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == HINT]
+check(len(hints) == 1 and not has(hints[0], Atspi.StateType.FOCUSABLE),
+      'the hint "%s" inside the picture is a label of it, not a stop of the Tab key' % HINT)
+panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "Информация" and text(c) == GREETING]
 check(len(panels) == 1, "the panel is a text that reads the greeting")
 panel = panels[0] if panels else None
 first = readouts.get("Заряд1=q1")

@@ -90,7 +90,7 @@ test_box = the(Atspi.Role.CHECK_BOX, "Тест сила Кулона")
 next_button = the(Atspi.Role.PUSH_BUTTON, "Следующий вопрос")
 answer_button = the(Atspi.Role.PUSH_BUTTON, "Ввод ответа")
 results_button = the(Atspi.Role.PUSH_BUTTON, "Результаты")
-panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "" and text(c) == GREETING]
+panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "Информация" and text(c) == GREETING]
 panel = panels[0] if len(panels) == 1 else None
 if not check(None not in (test_box, next_button, answer_button, results_button, panel),
              "the test box, the three test buttons and the panel are there"):

@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ namespace testsupport {
 inline Platform inertPlatform()
 {
     Platform p;
-    p.askText = [](QWidget *, const QString &) { return QString(); };
+    p.askText = [](QWidget *, const QString &, const PromptPlace &) { return QString(); };
     p.beep = [] {};
     p.endProgram = [] {};
     return p;
@@ -26,6 +27,7 @@ struct ScriptedDesktop
 {
     QStringList log;                 // "prompt", "beep", "end"
     QStringList prompts;
+    QList<PromptPlace> places;       // where each prompt was to open
     QStringList answers;             // typed into the prompts in turn
     QString answerWhenNoneLeft;      // "" is a cancel
     std::function<void()> whilePrompting;
@@ -33,9 +35,10 @@ struct ScriptedDesktop
     Platform platform()
     {
         Platform p;
-        p.askText = [this](QWidget *, const QString &prompt) {
+        p.askText = [this](QWidget *, const QString &prompt, const PromptPlace &place) {
             log << QStringLiteral("prompt");
             prompts << prompt;
+            places << place;
             if (whilePrompting)
                 whilePrompting();
             return answers.isEmpty() ? answerWhenNoneLeft : answers.takeFirst();
