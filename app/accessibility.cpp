@@ -1,24 +1,169 @@
 #include "app/accessibility.h"
 
+#include "app/announcement.h"
+#include "app/promptguard.h"
+#include "app/readoutaccessible.h"
+#include "picture/picturebox.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace {
 
-// Screen readers take the window for a top-level window (a frame), with the
-// title as its name, rather than for an anonymous pane.
+// The window, as screen readers take it: a top-level window (a frame), with
+// the title as its name, rather than an anonymous pane. While it waits in its
+// answer prompt it cannot be brought to the front over the prompt.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (!PromptGuard::blocks(widget()))
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("MainForm") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new WindowAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+// A push button as a screen reader works it. "Press" clicks it a moment
+// later, as the toolkit's own does, so that the reader is not kept waiting
+// while the prompt that a click may open is up; and a button of a window that
+// waits in its prompt takes no action at all.
+class PressAccessible : public QAccessibleWidget
+{
+public:
+    explicit PressAccessible(QPushButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        s.defaultButton = button()->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (PromptGuard::blocks(widget()))
+            return;
+        if (action == pressAction()) {
+            if (widget()->isEnabled())
+                button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+};
+
+// A scroll bar as a screen reader works it: its value, set directly or a step
+// at a time with "Increase" and "Decrease" (a click on an arrow of the bar),
+// and none of them while its window waits in its prompt.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ScrollBarAccessible(QScrollBar *bar)
+        : QAccessibleWidget(bar, QAccessible::ScrollBar)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(bar()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (widget()->isEnabled() && !PromptGuard::blocks(widget()))
+            bar()->setValue(value.toInt());
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << increaseAction() << decreaseAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (PromptGuard::blocks(widget()))
+            return;
+        if (action == increaseAction() || action == decreaseAction()) {
+            if (widget()->isEnabled())
+                bar()->triggerAction(action == increaseAction() ? QAbstractSlider::SliderSingleStepAdd
+                                                                : QAbstractSlider::SliderSingleStepSub);
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QScrollBar *bar() const { return static_cast<QScrollBar *>(widget()); }
+};
+
+QAccessibleInterface *actionAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QPushButton"))
+        return new PressAccessible(static_cast<QPushButton *>(object));
+    if (className == QLatin1String("QScrollBar"))
+        return new ScrollBarAccessible(static_cast<QScrollBar *>(object));
     return nullptr;
 }
 
 // An option button or check box as a screen reader works it. The toolkit's
 // own "Toggle" only flips the state, and the Click handlers would not run;
-// here it is a click, as the mouse and the Space key give.
+// here it is a click, as the mouse and the Space key give, and nothing while
+// the window waits in its prompt.
 class ClickToggleAccessible : public QAccessibleWidget
 {
 public:
@@ -53,6 +198,8 @@ public:
 
     void doAction(const QString &action) override
     {
+        if (PromptGuard::blocks(widget()))
+            return;
         if (action == toggleAction() || action == pressAction()) {
             if (widget()->isEnabled())
                 button()->click();
@@ -81,6 +228,10 @@ void installAccessibleFactories()
     static const bool installed = [] {
         QAccessible::installFactory(windowAccessible);
         QAccessible::installFactory(toggleAccessible);
+        QAccessible::installFactory(actionAccessible);
+        QAccessible::installFactory(pictureBoxAccessible);
+        QAccessible::installFactory(readoutAccessible);
+        QAccessible::installFactory(announcementAccessible);
         return true;
     }();
     Q_UNUSED(installed);

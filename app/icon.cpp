@@ -5,13 +5,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-QImage programIconImage(int size)
+void paintProgramIcon(QPainter &p, qreal s)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
+    p.save();
 
     QPainterPath triangle;
     triangle.moveTo(s * 0.5, s * 0.03);
@@ -34,6 +30,16 @@ QImage programIconImage(int size)
     bolt.lineTo(s * 0.52, s * 0.52);
     bolt.closeSubpath();
     p.fillPath(bolt, Qt::white);
+    p.restore();
+}
+
+QImage programIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintProgramIcon(p, size);
     return image;
 }
 

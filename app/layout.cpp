@@ -1,5 +1,7 @@
 #include "app/layout.h"
 
+#include "picture/picturebox.h"
+
 #include <cstring>
 #include <stdexcept>
 
@@ -16,70 +18,166 @@ const QColor Teal(0, 192, 192);
 const QColor Red(255, 0, 0);
 
 const Font Sans12B{"MS Sans Serif", 12, true};
+const Font Sans135{"MS Sans Serif", 13.5};
 const Font Sans135B{"MS Sans Serif", 13.5, true};
 const Font Sans825{"MS Sans Serif", 8.25};
 const Font Sans825B{"MS Sans Serif", 8.25, true};
 const Font Sans825BI{"MS Sans Serif", 8.25, true, true};
+const Font Serif1125{"Times New Roman", 11.25};
+const Font Serif12{"Times New Roman", 12};
 const Font Serif1425B{"Times New Roman", 14.25, true};
+const Font Serif1575B{"Times New Roman", 15.75, true};
 
 constexpr auto W = Container::Window;
 constexpr auto P = Container::Picture;
 constexpr auto C = Align::Centre;
 constexpr auto L = Align::Left;
-const std::optional<QColor> Default;
+
+// One row format for each kind of control, with what that kind has.
+
+Control row(const char *name, Member member, Kind kind, Container in, Rect at, int tab, Font font = {},
+            const char *text = "")
+{
+    Control c;
+    c.name = name;
+    c.member = member;
+    c.kind = kind;
+    c.in = in;
+    c.at = at;
+    c.tab = tab;
+    c.font = font;
+    c.text = QString::fromUtf8(text);
+    return c;
+}
+
+// A caption on the window background; it takes no focus.
+Control label(const char *name, QLabel *FormControls::*member, Rect at, const char *caption, QColor colour,
+              Font font, Align align, int tab)
+{
+    Control c = row(name, member, Kind::Label, W, at, tab, font, caption);
+    c.foreground = colour;
+    c.background = Background;
+    c.align = align;
+    return c;
+}
+
+// A framed readout on the window, in the desktop's colour for text boxes.
+Control readout(const char *name, QLineEdit *FormControls::*member, Rect at, QColor colour, Font font,
+                Align align, int tab)
+{
+    Control c = row(name, member, Kind::TextBox, W, at, tab, font);
+    c.foreground = colour;
+    c.align = align;
+    return c;
+}
+
+// A borderless text box in the picture's colour.
+Control flatBox(const char *name, QLineEdit *FormControls::*member, Container in, Rect at, Font font, Align align,
+                int tab, const char *text = "")
+{
+    Control c = row(name, member, Kind::TextBox, in, at, tab, font, text);
+    c.background = PictureBox::Background;
+    c.align = align;
+    c.border = false;
+    return c;
+}
+
+// The information panel, in the picture's colour, its lines centred.
+Control panel(const char *name, QTextEdit *FormControls::*member, Container in, Rect at, Font font, int tab)
+{
+    Control c = row(name, member, Kind::Panel, in, at, tab, font);
+    c.background = PictureBox::Background;
+    c.align = C;
+    return c;
+}
+
+Control scrollBar(const char *name, QScrollBar *FormControls::*member, Rect at, int minimum, int maximum,
+                  int value, int tab)
+{
+    Control c = row(name, member, Kind::ScrollBar, W, at, tab);
+    c.minimum = minimum;
+    c.maximum = maximum;
+    c.value = value;
+    return c;
+}
+
+Control picture(const char *name, PictureBox *FormControls::*member, Rect at, int tab)
+{
+    Control c = row(name, member, Kind::Picture, W, at, tab);
+    c.background = PictureBox::Background;
+    return c;
+}
+
+// An option button without a caption of its own, on the window background.
+Control optionButton(const char *name, QRadioButton *FormControls::*member, Rect at, int tab)
+{
+    Control c = row(name, member, Kind::OptionButton, W, at, tab);
+    c.background = Background;
+    return c;
+}
+
+Control checkBox(const char *name, QCheckBox *FormControls::*member, Rect at, const char *caption, QColor colour,
+                 Font font, int tab)
+{
+    Control c = row(name, member, Kind::CheckBox, W, at, tab, font, caption);
+    c.foreground = colour;
+    c.background = Background;
+    return c;
+}
+
+// A push button in the desktop's colours.
+Control pushButton(const char *name, QPushButton *FormControls::*member, Rect at, const char *caption, Font font,
+                   int tab)
+{
+    return row(name, member, Kind::PushButton, W, at, tab, font, caption);
+}
+
+// A control's name and the member that holds it, written once.
+#define CONTROL(member) #member, &FormControls::member
 
 std::vector<Control> makeControls()
 {
-    using K = Kind;
-    const QColor pale = PictureBackground;
-    const QColor bg = Background;
     // Labels first: every windowed control lies in front of them.
     return {
-        {"Label1", K::Label, W, 2640, 1560, 2175, 255, "Расстояние", Black, bg, Sans12B, C, true, 4},
-        {"Label2", K::Label, W, 360, 240, 1815, 375, "Заряд1=q1", White, bg, Sans12B, C, true, 7},
-        {"Label3", K::Label, W, 5280, 240, 1935, 375, "Заряд2=q2", White, bg, Sans12B, C, true, 8},
-        {"Label4", K::Label, W, 2760, 2160, 2175, 375, "Напряжённости", DarkBlue, bg, Serif1425B, L, true, 22},
-        {"Label5", K::Label, W, 5160, 1680, 2055, 375, "Модуль E1", Blue, bg, Sans135B, C, true, 9},
-        {"Label6", K::Label, W, 120, 1680, 2175, 375, "Модуль E2", Teal, bg, Sans135B, C, true, 14},
-        {"Label7", K::Label, W, 3000, 120, 1815, 375, "Силы", DarkRed, bg, Font{"Times New Roman", 15.75, true}, C,
-         true, 23},
+        label(CONTROL(Label1), {2640, 1560, 2175, 255}, "Расстояние", Black, Sans12B, C, 4),
+        label(CONTROL(Label2), {360, 240, 1815, 375}, "Заряд1=q1", White, Sans12B, C, 7),
+        label(CONTROL(Label3), {5280, 240, 1935, 375}, "Заряд2=q2", White, Sans12B, C, 8),
+        label(CONTROL(Label4), {2760, 2160, 2175, 375}, "Напряжённости", DarkBlue, Serif1425B, L, 22),
+        label(CONTROL(Label5), {5160, 1680, 2055, 375}, "Модуль E1", Blue, Sans135B, C, 9),
+        label(CONTROL(Label6), {120, 1680, 2175, 375}, "Модуль E2", Teal, Sans135B, C, 14),
+        label(CONTROL(Label7), {3000, 120, 1815, 375}, "Силы", DarkRed, Serif1575B, C, 23),
 
-        {"Text1", K::TextBox, W, 240, 720, 2055, 420, "", Black, Default, Sans12B, C, true, 0},
-        {"Text2", K::TextBox, W, 5160, 720, 2055, 420, "", Black, Default, Sans12B, C, true, 2},
-        {"Text3", K::TextBox, W, 2520, 720, 2415, 435, "", Red, Default, Sans135B, C, true, 5},
-        {"Text4", K::TextBox, W, 5160, 2160, 2175, 495, "", Blue, Default, Sans135B, C, true, 6},
-        {"Text6", K::TextBox, W, 120, 2160, 2175, 495, "", Teal, Default, Sans135B, L, true, 13},
-        {"HScroll1", K::ScrollBar, W, 240, 1320, 2055, 255, "", Default, Default, {}, L, true, 1, -10, 10, 0},
-        {"HScroll2", K::ScrollBar, W, 5160, 1320, 2055, 255, "", Default, Default, {}, L, true, 3, -10, 10, 0},
-        {"HScroll3", K::ScrollBar, W, 2640, 1320, 2175, 255, "", Default, Default, {}, L, true, 11, 15, 100, 45},
-        {"Option1", K::OptionButton, W, 2640, 120, 255, 375, "", Default, bg, {}, L, true, 20},
-        {"Option2", K::OptionButton, W, 2520, 2160, 255, 375, "", Default, bg, {}, L, true, 21},
-        {"Check1", K::CheckBox, W, 7440, 120, 3135, 375, "Тест сила Кулона", DarkRed, bg, Serif1425B, L, true, 25},
-        {"Check2", K::CheckBox, W, 7440, 720, 3255, 375, "Тест напряжённость", DarkBlue, bg, Serif1425B, L, true,
-         26},
-        {"Command1", K::PushButton, W, 7440, 1320, 1935, 375, "Следующий вопрос", Default, Default,
-         Font{"Times New Roman", 11.25}, C, true, 27},
-        {"Command2", K::PushButton, W, 7440, 1800, 1935, 375, "Ввод ответа", Default, Default,
-         Font{"Times New Roman", 12}, C, true, 28},
-        {"Command3", K::PushButton, W, 7440, 2280, 1935, 375, "Результаты", Default, Default,
-         Font{"Times New Roman", 12}, C, true, 29},
-        {"Command4", K::PushButton, W, 9600, 2160, 1455, 495, "Выход", Default, Default,
-         Font{"MS Sans Serif", 13.5}, C, true, 30},
-        {"Command5", K::PushButton, W, 9600, 1320, 1455, 375, "Справка", Default, Default,
-         Font{"Times New Roman", 12}, C, true, 31},
-        {"Picture1", K::Picture, W, 120, 2760, 11295, 4515, "", Default, pale, {}, L, true, 10},
-        {"Text5", K::TextBox, W, 5280, 6360, 1215, 300, "", Default, pale, Sans12B, C, false, 12},
+        readout(CONTROL(Text1), {240, 720, 2055, 420}, Black, Sans12B, C, 0),
+        readout(CONTROL(Text2), {5160, 720, 2055, 420}, Black, Sans12B, C, 2),
+        readout(CONTROL(Text3), {2520, 720, 2415, 435}, Red, Sans135B, C, 5),
+        readout(CONTROL(Text4), {5160, 2160, 2175, 495}, Blue, Sans135B, C, 6),
+        readout(CONTROL(Text6), {120, 2160, 2175, 495}, Teal, Sans135B, L, 13),
+        scrollBar(CONTROL(HScroll1), {240, 1320, 2055, 255}, -10, 10, 0, 1),
+        scrollBar(CONTROL(HScroll2), {5160, 1320, 2055, 255}, -10, 10, 0, 3),
+        scrollBar(CONTROL(HScroll3), {2640, 1320, 2175, 255}, 15, 100, 45, 11),
+        optionButton(CONTROL(Option1), {2640, 120, 255, 375}, 20),
+        optionButton(CONTROL(Option2), {2520, 2160, 255, 375}, 21),
+        checkBox(CONTROL(Check1), {7440, 120, 3135, 375}, "Тест сила Кулона", DarkRed, Serif1425B, 25),
+        checkBox(CONTROL(Check2), {7440, 720, 3255, 375}, "Тест напряжённость", DarkBlue, Serif1425B, 26),
+        pushButton(CONTROL(Command1), {7440, 1320, 1935, 375}, "Следующий вопрос", Serif1125, 27),
+        pushButton(CONTROL(Command2), {7440, 1800, 1935, 375}, "Ввод ответа", Serif12, 28),
+        pushButton(CONTROL(Command3), {7440, 2280, 1935, 375}, "Результаты", Serif12, 29),
+        pushButton(CONTROL(Command4), {9600, 2160, 1455, 495}, "Выход", Sans135, 30),
+        pushButton(CONTROL(Command5), {9600, 1320, 1455, 375}, "Справка", Serif12, 31),
+        picture(CONTROL(Picture1), {120, 2760, 11295, 4515}, 10),
+        flatBox(CONTROL(Text5), W, {5280, 6360, 1215, 300}, Sans12B, C, 12),
 
         // Inside the picture; the information panel in front of the rest.
-        {"Text7", K::TextBox, P, 3360, 3720, 615, 195, "", Default, pale, Sans825BI, L, false, 15},
-        {"Text8", K::TextBox, P, 7560, 3720, 615, 195, "", Default, pale, Sans825BI, L, false, 16},
-        {"Text9", K::TextBox, P, 3960, 4200, 3735, 285, "Силы - 1 клик. Напряжённость - 2 клика", Default, pale,
-         Sans825, C, false, 17},
-        {"Text10", K::TextBox, P, 1800, 2640, 495, 195, "", Default, pale, Sans825B, L, false, 18},
-        {"Text11", K::TextBox, P, 7440, 2760, 495, 195, "", Default, pale, Sans825B, L, false, 19},
-        {"Text12", K::Panel, P, 0, 0, 11055, 2175, "", Default, pale, Serif1425B, C, true, 24},
+        flatBox(CONTROL(Text7), P, {3360, 3720, 615, 195}, Sans825BI, L, 15),
+        flatBox(CONTROL(Text8), P, {7560, 3720, 615, 195}, Sans825BI, L, 16),
+        flatBox(CONTROL(Text9), P, {3960, 4200, 3735, 285}, Sans825, C, 17, "Силы - 1 клик. Напряжённость - 2 клика"),
+        flatBox(CONTROL(Text10), P, {1800, 2640, 495, 195}, Sans825B, L, 18),
+        flatBox(CONTROL(Text11), P, {7440, 2760, 495, 195}, Sans825B, L, 19),
+        panel(CONTROL(Text12), P, {0, 0, 11055, 2175}, Serif1425B, 24),
     };
 }
+
+#undef CONTROL
 
 } // namespace
 
@@ -95,6 +193,16 @@ const Control &control(const char *name)
         if (std::strcmp(c.name, name) == 0)
             return c;
     throw std::out_of_range(name);
+}
+
+const std::vector<CaptionName> &captionNames()
+{
+    static const std::vector<CaptionName> table = {
+        {"HScroll1", "Label2"}, {"Text1", "Label2"}, {"HScroll2", "Label3"}, {"Text2", "Label3"},
+        {"HScroll3", "Label1"}, {"Text5", "Label1"}, {"Option1", "Label7"}, {"Text3", "Label7"},
+        {"Option2", "Label4"},  {"Text4", "Label5"}, {"Text6", "Label6"},
+    };
+    return table;
 }
 
 const std::vector<Decoration> &decorations()

@@ -1,26 +1,34 @@
 #pragma once
 
+#include "app/formcontrols.h"
+#include "picture/scene.h"
+
 #include <QColor>
 #include <QString>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 // The window's fixed layout. Every position and size is in twips of the
 // container's inner area (the window's client area, or the picture's inner
-// area for the boxes inside it); twips::toPixelRect converts them.
+// area for the boxes inside it); the form builder converts them.
 namespace layout {
 
 constexpr int ClientWidth = 11310; // 754 px
 constexpr int ClientHeight = 7260; // 484 px
 
 const QColor Background(0, 128, 128);
-const QColor FillColour(255, 0, 0); // a drawing colour of both picture views
-const QColor PictureBackground(192, 255, 255);
+constexpr picture::Colour FillColour = picture::rgb(255, 0, 0); // a drawing colour of both picture views
 
 enum class Kind { TextBox, Panel, ScrollBar, Picture, OptionButton, CheckBox, PushButton, Label };
 enum class Container { Window, Picture };
 enum class Align { Left, Centre };
+
+struct Rect
+{
+    int left = 0, top = 0, width = 0, height = 0;
+};
 
 struct Font
 {
@@ -30,19 +38,27 @@ struct Font
     bool italic = false;
 };
 
+// The member of FormControls that holds a control; its type goes with the kind.
+using Member = std::variant<QLineEdit *FormControls::*, QTextEdit *FormControls::*, QScrollBar *FormControls::*,
+                            PictureBox *FormControls::*, QRadioButton *FormControls::*, QCheckBox *FormControls::*,
+                            QPushButton *FormControls::*, QLabel *FormControls::*>;
+
+// One row of the table. Each kind fills the fields it has; the others keep
+// their defaults.
 struct Control
 {
-    const char *name;
-    Kind kind;
-    Container in;
-    int left, top, width, height;
-    QString text;                // text or caption at start
-    std::optional<QColor> foreground;
+    const char *name = nullptr;
+    Member member;
+    Kind kind = Kind::Label;
+    Container in = Container::Window;
+    Rect at{};
+    int tab = 0;                      // position in the keyboard tab order
+    QString text;                     // text or caption at start
+    std::optional<QColor> foreground; // nullopt: the toolkit's default
     std::optional<QColor> background;
     Font font;
     Align align = Align::Left;
-    bool border = true;          // text boxes: false for the borderless ones
-    int tab = 0;                 // position in the keyboard tab order
+    bool border = true;               // text boxes: false for the borderless ones
     int minimum = 0, maximum = 0, value = 0; // scroll bars
 };
 
@@ -51,7 +67,18 @@ struct Control
 const std::vector<Control> &controls();
 const Control &control(const char *name);
 
-// Decorative outlines and lines painted on the window background, 1 px wide.
+// The caption whose text names a control for screen readers, for the
+// controls that stand under or beside one.
+struct CaptionName
+{
+    const char *control;
+    const char *caption;
+};
+
+const std::vector<CaptionName> &captionNames();
+
+// Decorative outlines and lines painted on the window background, 1 px wide
+// at 100 %; all of them horizontal or vertical.
 struct Decoration
 {
     enum class Shape { Rectangle, Line };

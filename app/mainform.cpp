@@ -1,123 +1,38 @@
 #include "app/mainform.h"
 
 #include "app/accessibility.h"
-#include "app/clicks.h"
+#include "app/closerequests.h"
+#include "app/formbuilder.h"
+#include "app/heldkeys.h"
 #include "app/icon.h"
 #include "app/layout.h"
+#include "app/panelvoice.h"
+#include "app/promptguard.h"
+#include "app/stepvoice.h"
+#include "app/zoom.h"
+#include "app/zoomkeys.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
+#include "picture/clickwatcher.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
 #include <QCheckBox>
-#include <QFocusFrame>
-#include <QFontInfo>
-#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
-
-// The outlines and lines of the window background. They lie in front of the
-// captions and behind every other control, and let the mouse through.
-class DecorationLayer : public QWidget
-{
-public:
-    explicit DecorationLayer(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("Decorations"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        // One device-independent pixel wide, along the middle of the pixel
-        // row or column that holds the twips position, so that on a screen
-        // with more device pixels per pixel the lines keep their width and
-        // fill whole device pixels.
-        QPainter painter(this);
-        const auto px = [](int t) { return std::floor(twips::toPixels(t)) + 0.5; };
-        for (const auto &d : layout::decorations()) {
-            painter.setPen(QPen(d.colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            if (d.shape == layout::Decoration::Shape::Rectangle) {
-                const QRect r = twips::toPixelRect(d.x1, d.y1, d.x2, d.y2);
-                if (event->rect().intersects(r))
-                    painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
-            } else {
-                const QLineF line(px(d.x1), px(d.y1), px(d.x2), px(d.y2));
-                // Only the lines that reach the area to paint are drawn.
-                if (event->rect().intersects(QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1).toAlignedRect()))
-                    painter.drawLine(line);
-            }
-        }
-    }
-};
-
-// A font of the layout. Each face is asked for by the name of an installed
-// family that stands in for it: its metric twin, or on a desktop without the
-// Liberation fonts the next of a short list. A name the font system does not
-// know, or a list of names, would cost it a search through every installed
-// font for each size and style of the layout.
-QFont makeFont(const layout::Font &wanted, const QFont &fallback)
-{
-    if (!wanted.face)
-        return fallback;
-    const QByteArray face(wanted.face);
-    const bool serif = face == "Times New Roman";
-    const auto font = [&](const QString &family) {
-        QFont f(family);
-        f.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
-        f.setPointSizeF(wanted.points);
-        f.setBold(wanted.bold);
-        f.setItalic(wanted.italic);
-        return f;
-    };
-    static QHash<QByteArray, QString> standIns;
-    auto known = standIns.constFind(face);
-    if (known == standIns.cend()) {
-        const QStringList candidates = serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}
-                                             : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                                           QStringLiteral("Arial")};
-        // Without any of them, the face itself: the font system finds the
-        // nearest it has.
-        QString family = QString::fromLatin1(face);
-        for (const QString &candidate : candidates)
-            if (QFontInfo(font(candidate)).family().compare(candidate, Qt::CaseInsensitive) == 0) {
-                family = candidate;
-                break;
-            }
-        known = standIns.insert(face, family);
-    }
-    return font(*known);
-}
-
-void setColour(QWidget *w, QPalette::ColorRole role, const std::optional<QColor> &colour)
-{
-    if (!colour)
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(role, *colour);
-    w->setPalette(pal);
-}
-
-Qt::Alignment alignment(layout::Align a)
-{
-    return (a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
 
 // What the program reads as a scroll bar's value; while its thumb is being
 // dragged that is the thumb's position.
@@ -133,250 +48,130 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     , m_platform(std::move(platform))
 {
     installAccessibleFactories();
+    installHeldKeys();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Закон Кулона"));
     setWindowIcon(programIcon());
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, layout::Background);
-    resize(qRound(twips::toPixels(layout::ClientWidth)), qRound(twips::toPixels(layout::ClientHeight)));
-
-    buildControls();
-    nameControls();
-    setUpKeyboard();
+    buildForm(this, *this);
+    setUpSpeech();
     wireHandlers();
+    // The window system's close ends the program, also while the prompt is open.
+    new CloseRequests(this, [this] { m_platform.endProgram(); });
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
-void MainForm::buildControls()
+void MainForm::setUpSpeech()
 {
-    QHash<QString, QWidget *> byName;
-    std::vector<std::pair<int, QWidget *>> tabOrder;
-    PictureBox *picture = nullptr;
-    const QFont defaultFont = font();
-
-    for (const auto &c : layout::controls()) {
-        QWidget *parent = c.in == layout::Container::Picture ? static_cast<QWidget *>(picture) : this;
-        QWidget *w = nullptr;
-        switch (c.kind) {
-        case layout::Kind::TextBox: {
-            auto *edit = new QLineEdit(c.text, parent);
-            edit->setAlignment(alignment(c.align));
-            edit->setFrame(c.border);
-            // The readouts are written by the program only.
-            edit->setReadOnly(true);
-            edit->setCursorPosition(0);
-            setColour(edit, QPalette::Text, c.foreground);
-            setColour(edit, QPalette::Base, c.background);
-            w = edit;
-            break;
-        }
-        case layout::Kind::Panel: {
-            auto *panel = new QTextEdit(parent);
-            panel->setReadOnly(true);
-            panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            panel->setAcceptRichText(false);
-            panel->setLineWrapMode(QTextEdit::WidgetWidth);
-            panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-            panel->setLineWidth(1);
-            QTextOption option = panel->document()->defaultTextOption();
-            option.setAlignment(Qt::AlignHCenter);
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            panel->document()->setDefaultTextOption(option);
-            setColour(panel->viewport(), QPalette::Base, c.background);
-            setColour(panel, QPalette::Base, c.background);
-            // Its frame, text area and scroll bar cover its rectangle: the
-            // picture need not be painted under it.
-            panel->setAttribute(Qt::WA_OpaquePaintEvent);
-            w = panel;
-            break;
-        }
-        case layout::Kind::ScrollBar: {
-            auto *bar = new QScrollBar(Qt::Horizontal, parent);
-            bar->setRange(c.minimum, c.maximum);
-            bar->setSingleStep(1);
-            bar->setPageStep(1);
-            bar->setValue(c.value);
-            bar->setInvertedControls(false); // Right and Page Down increase
-            bar->setTracking(false);         // the change comes on release; dragging is reported apart
-            bar->setFocusPolicy(Qt::StrongFocus);
-            w = bar;
-            break;
-        }
-        case layout::Kind::Picture:
-            picture = new PictureBox(parent);
-            picture->setFocusPolicy(Qt::StrongFocus);
-            w = picture;
-            break;
-        case layout::Kind::OptionButton: {
-            auto *option = new QRadioButton(parent);
-            option->setAutoFillBackground(true);
-            setColour(option, QPalette::Button, c.background); // a button fills with this role
-            setColour(option, QPalette::Window, c.background);
-            w = option;
-            break;
-        }
-        case layout::Kind::CheckBox: {
-            auto *box = new QCheckBox(c.text, parent);
-            box->setAutoFillBackground(true);
-            setColour(box, QPalette::WindowText, c.foreground);
-            setColour(box, QPalette::Button, c.background);
-            setColour(box, QPalette::Window, c.background);
-            w = box;
-            break;
-        }
-        case layout::Kind::PushButton:
-            w = new QPushButton(c.text, parent);
-            break;
-        case layout::Kind::Label: {
-            auto *label = new CaptionLabel(c.text, parent);
-            label->setAlignment((c.align == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft)
-                                | Qt::AlignTop);
-            label->setAutoFillBackground(true);
-            label->setFocusPolicy(Qt::NoFocus);
-            setColour(label, QPalette::WindowText, c.foreground);
-            setColour(label, QPalette::Window, c.background);
-            w = label;
-            break;
-        }
-        }
-        w->setObjectName(QString::fromLatin1(c.name));
-        w->setFont(makeFont(c.font, defaultFont));
-        QRect geometry = twips::toPixelRect(c.left, c.top, c.width, c.height);
-        if (parent == picture)
-            geometry.translate(picture->contentsRect().topLeft());
-        w->setGeometry(geometry);
-        byName.insert(w->objectName(), w);
-        if (c.kind != layout::Kind::Label)
-            tabOrder.emplace_back(c.tab, w);
-    }
-
-    m_decorations = new DecorationLayer(this);
-    m_decorations->setGeometry(rect());
-    m_decorations->lower();
-    for (QWidget *w : byName)
-        if (qobject_cast<QLabel *>(w))
-            w->lower();
-
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-
-    auto get = [&byName](const char *name, auto *&member) {
-        member = qobject_cast<std::remove_reference_t<decltype(*member)> *>(byName.value(QString::fromLatin1(name)));
-        Q_ASSERT(member);
-    };
-    get("Text1", Text1);
-    get("Text2", Text2);
-    get("Text3", Text3);
-    get("Text4", Text4);
-    get("Text5", Text5);
-    get("Text6", Text6);
-    get("Text7", Text7);
-    get("Text8", Text8);
-    get("Text9", Text9);
-    get("Text10", Text10);
-    get("Text11", Text11);
-    get("Text12", Text12);
-    get("HScroll1", HScroll1);
-    get("HScroll2", HScroll2);
-    get("HScroll3", HScroll3);
-    get("Picture1", Picture1);
-    get("Option1", Option1);
-    get("Option2", Option2);
-    get("Check1", Check1);
-    get("Check2", Check2);
-    get("Command1", Command1);
-    get("Command2", Command2);
-    get("Command3", Command3);
-    get("Command4", Command4);
-    get("Command5", Command5);
-    get("Label1", Label1);
-    get("Label2", Label2);
-    get("Label3", Label3);
-    get("Label4", Label4);
-    get("Label5", Label5);
-    get("Label6", Label6);
-    get("Label7", Label7);
+    // Before the handlers are wired: the scroll bars' voice takes the
+    // readouts as they were before each step. The picture is described by
+    // what it shows, from the first view on named by it.
+    m_panelVoice = new PanelVoice(this);
+    new StepVoice(this, {{HScroll1, Text1}, {HScroll2, Text2}, {HScroll3, Text5}},
+                  {Text1, Text2, Text5, Text3, Text4, Text6});
+    Picture1->setAccessibleName(picture::blankPictureName());
+    Picture1->setAccessibleDescription(picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
 }
 
-void MainForm::nameControls()
+// --- the zoom ---
+
+void MainForm::setZoom(int percent)
 {
-    // Screen readers name each control after the caption it stands under or
-    // beside; check boxes, buttons and captions speak their own texts.
-    const std::pair<QWidget *, const char *> captions[] = {
-        {HScroll1, "Label2"}, {Text1, "Label2"}, {HScroll2, "Label3"}, {Text2, "Label3"},
-        {HScroll3, "Label1"}, {Text5, "Label1"}, {Option1, "Label7"}, {Text3, "Label7"},
-        {Option2, "Label4"},  {Text4, "Label5"}, {Text6, "Label6"},
-    };
-    for (const auto &[control, caption] : captions)
-        control->setAccessibleName(layout::control(caption).text);
-    // The boxes inside the picture are labels: their text is their name (the
-    // views keep it so). Until the first view gives the picture its tooltip,
-    // the hint under it names it. The panel has no caption; it is known by
-    // its role, a read-only text.
-    Text9->setAccessibleName(Text9->text());
-    Picture1->setAccessibleName(Text9->text());
+    if (!zoom::isStep(percent))
+        throw std::invalid_argument("MainForm::setZoom: no zoom of " + std::to_string(percent) + " %");
+    m_zoom = percent;
+    zoomForm(this, *this, zoom::factor(percent));
+    // What the form state puts elsewhere than the layout: the panel's font
+    // size, and the boxes the program moved.
+    Text12_Change();
+    for (auto it = m_movedLefts.cbegin(); it != m_movedLefts.cend(); ++it)
+        moveInPicture(it.key(), it.value());
+    keepOnScreen();
 }
 
-void MainForm::setUpKeyboard()
+int MainForm::largestZoom() const
 {
-    for (QScrollBar *bar : {HScroll1, HScroll2, HScroll3})
-        new ScrollBarKeys(bar);
-    new OptionKeys({Option1, Option2});
-    // Return and Enter press a button as Space does; outside a dialog a push
-    // button takes them only as an auto-default button.
-    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
-        button->setAutoDefault(true);
-    auto *focusRing = new FocusRing(this);
-    for (const auto &c : layout::controls())
-        if (c.kind != layout::Kind::Label)
-            focusRing->watch(findChild<QWidget *>(QString::fromLatin1(c.name)));
+    const QScreen *s = screen();
+    if (!s)
+        return zoom::Smallest;
+    return zoom::largestFitting(s->availableGeometry().size(), frameGeometry().size() - size());
+}
+
+void MainForm::zoomBy(int steps)
+{
+    const int wanted = std::clamp(m_zoom + steps * zoom::Step, zoom::Smallest, zoom::Largest);
+    // A step up is offered only as far as the window fits the screen.
+    if (wanted == m_zoom || (wanted > m_zoom && wanted > largestZoom()))
+        return;
+    setZoom(wanted);
+}
+
+// A window that grew past the edge of the screen's available area moves back
+// in, as far as it can; a maximised one stays where it is.
+void MainForm::keepOnScreen()
+{
+    const QScreen *s = screen();
+    if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect available = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setX(std::max(available.left(), std::min(to.x(), available.right() + 1 - frame.width())));
+    to.setY(std::max(available.top(), std::min(to.y(), available.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        move(to);
 }
 
 void MainForm::wireHandlers()
 {
-    auto onClick = [this](QWidget *w, void (MainForm::*handler)()) {
-        connect(new ClickWatcher(w), &ClickWatcher::clicked, this, handler);
+    // No handler runs while the window waits in its answer prompt, whatever
+    // reached a control in the meantime.
+    auto guarded = [this](void (MainForm::*handler)()) {
+        return [this, handler] {
+            if (!PromptGuard::blocks(this))
+                (this->*handler)();
+        };
     };
-    onClick(Text1, &MainForm::Text1_Click);
-    onClick(Text2, &MainForm::Text2_Click);
-    onClick(Text3, &MainForm::Text3_Click);
-    onClick(Text4, &MainForm::Text4_Click);
-    onClick(Text6, &MainForm::Text6_Click);
-    // The remaining text boxes have no click of their own, but a double click
-    // on them must not reach the window either.
-    for (QWidget *w : {static_cast<QWidget *>(Text5), static_cast<QWidget *>(Text7), static_cast<QWidget *>(Text8),
-                       static_cast<QWidget *>(Text9), static_cast<QWidget *>(Text10),
-                       static_cast<QWidget *>(Text11)})
-        new ClickWatcher(w);
-    connect(Text12, &QTextEdit::textChanged, this, &MainForm::Text12_Change);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &MainForm::HScroll1_Change);
-    connect(HScroll1, &QScrollBar::sliderMoved, this, &MainForm::HScroll1_Scroll);
-    connect(HScroll2, &QScrollBar::valueChanged, this, &MainForm::HScroll2_Change);
-    connect(HScroll2, &QScrollBar::sliderMoved, this, &MainForm::HScroll2_Scroll);
-    connect(HScroll3, &QScrollBar::valueChanged, this, &MainForm::HScroll3_Change);
-    connect(Picture1, &PictureBox::clicked, this, &MainForm::Picture1_Click);
-    connect(Picture1, &PictureBox::doubleClicked, this, &MainForm::Picture1_DblClick);
-    connect(Option1, &QRadioButton::clicked, this, &MainForm::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &MainForm::Option2_Click);
-    connect(Check1, &QCheckBox::clicked, this, &MainForm::Check1_Click);
-    connect(Check2, &QCheckBox::clicked, this, &MainForm::Check2_Click);
-    connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &MainForm::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &MainForm::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &MainForm::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &MainForm::Command5_Click);
-    onClick(Label1, &MainForm::Label1_Click);
-    onClick(Label2, &MainForm::Label2_Click);
-    onClick(Label3, &MainForm::Label3_Click);
-    onClick(Label4, &MainForm::Label4_Click);
-    onClick(Label5, &MainForm::Label5_Click);
-    onClick(Label6, &MainForm::Label6_Click);
-    onClick(Label7, &MainForm::Label7_Click);
+    // Text boxes and captions have no click of their own: the click rule
+    // gives them one. Every text box takes it, so that a double click on one
+    // never reaches the window; those without a handler do nothing with it.
+    const std::pair<QWidget *, void (MainForm::*)()> clicks[] = {
+        {Text1, &MainForm::Text1_Click},   {Text2, &MainForm::Text2_Click},   {Text3, &MainForm::Text3_Click},
+        {Text4, &MainForm::Text4_Click},   {Text6, &MainForm::Text6_Click},   {Label1, &MainForm::Label1_Click},
+        {Label2, &MainForm::Label2_Click}, {Label3, &MainForm::Label3_Click}, {Label4, &MainForm::Label4_Click},
+        {Label5, &MainForm::Label5_Click}, {Label6, &MainForm::Label6_Click}, {Label7, &MainForm::Label7_Click},
+        {Text5, nullptr},                  {Text7, nullptr},                  {Text8, nullptr},
+        {Text9, nullptr},                  {Text10, nullptr},                 {Text11, nullptr},
+    };
+    for (const auto &[control, handler] : clicks) {
+        auto *watcher = new ClickWatcher(control);
+        if (handler)
+            connect(watcher, &ClickWatcher::clicked, this, guarded(handler));
+    }
+    connect(Text12, &QTextEdit::textChanged, this, guarded(&MainForm::Text12_Change));
+    connect(HScroll1, &QScrollBar::valueChanged, this, guarded(&MainForm::HScroll1_Change));
+    connect(HScroll1, &QScrollBar::sliderMoved, this, guarded(&MainForm::HScroll1_Scroll));
+    connect(HScroll2, &QScrollBar::valueChanged, this, guarded(&MainForm::HScroll2_Change));
+    connect(HScroll2, &QScrollBar::sliderMoved, this, guarded(&MainForm::HScroll2_Scroll));
+    connect(HScroll3, &QScrollBar::valueChanged, this, guarded(&MainForm::HScroll3_Change));
+    connect(Picture1, &PictureBox::clicked, this, guarded(&MainForm::Picture1_Click));
+    connect(Picture1, &PictureBox::doubleClicked, this, guarded(&MainForm::Picture1_DblClick));
+    connect(Option1, &QRadioButton::clicked, this, guarded(&MainForm::Option1_Click));
+    connect(Option2, &QRadioButton::clicked, this, guarded(&MainForm::Option2_Click));
+    connect(Check1, &QCheckBox::clicked, this, guarded(&MainForm::Check1_Click));
+    connect(Check2, &QCheckBox::clicked, this, guarded(&MainForm::Check2_Click));
+    connect(Command1, &QPushButton::clicked, this, guarded(&MainForm::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, guarded(&MainForm::Command2_Click));
+    connect(Command3, &QPushButton::clicked, this, guarded(&MainForm::Command3_Click));
+    connect(Command4, &QPushButton::clicked, this, guarded(&MainForm::Command4_Click));
+    connect(Command5, &QPushButton::clicked, this, guarded(&MainForm::Command5_Click));
+
+    auto *zoomKeys = new ZoomKeys(this);
+    connect(zoomKeys, &ZoomKeys::zoomBy, this, &MainForm::zoomBy);
+    connect(zoomKeys, &ZoomKeys::zoomReset, this, [this] {
+        if (m_zoom != zoom::Smallest)
+            setZoom(zoom::Smallest);
+    });
 }
 
 void MainForm::mouseDoubleClickEvent(QMouseEvent *event)
@@ -386,7 +181,7 @@ void MainForm::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     // Only the background itself ends the program, never a control in front
     // of it; the painted lines and frames let the mouse through to it.
-    if (!childAt(event->position().toPoint()))
+    if (!childAt(event->position().toPoint()) && !PromptGuard::blocks(this))
         Form_DblClick();
 }
 
@@ -446,13 +241,19 @@ void MainForm::dispatchView()
         DrawFieldStrength();
 }
 
-void MainForm::HScroll1_Change()
+// A new charge: the picture of the chosen view, then the readouts.
+void MainForm::chargeChanged()
 {
     holdTexts();
     recalculate();
     dispatchView();
     writeReadouts();
     releaseTexts();
+}
+
+void MainForm::HScroll1_Change()
+{
+    chargeChanged();
 }
 
 void MainForm::HScroll1_Scroll()
@@ -462,11 +263,7 @@ void MainForm::HScroll1_Scroll()
 
 void MainForm::HScroll2_Change()
 {
-    holdTexts();
-    recalculate();
-    dispatchView();
-    writeReadouts();
-    releaseTexts();
+    chargeChanged();
 }
 
 void MainForm::HScroll2_Scroll()
@@ -527,21 +324,21 @@ picture::ViewInput MainForm::viewInput() const
     in.r = valueOf(HScroll3);
     in.innerWidth = static_cast<float>(inner.width());
     in.innerHeight = static_cast<float>(inner.height());
-    in.fillColour = picture::rgb(layout::FillColour.red(), layout::FillColour.green(), layout::FillColour.blue());
+    in.fillColour = layout::FillColour;
     return in;
 }
 
 void MainForm::DrawForces()
 {
-    applyView(picture::drawForces(m_charges, m_colours, viewInput()));
+    applyView(picture::drawForces(m_charges, m_colours, viewInput()), picture::Shown::Forces);
 }
 
 void MainForm::DrawFieldStrength()
 {
-    applyView(picture::drawFieldStrength(m_charges, m_colours, viewInput()));
+    applyView(picture::drawFieldStrength(m_charges, m_colours, viewInput()), picture::Shown::FieldStrengths);
 }
 
-void MainForm::applyView(const picture::View &view)
+void MainForm::applyView(const picture::View &view, picture::Shown shown)
 {
     writeText(Text3, view.text3);
     writeText(Text4, view.text4);
@@ -558,6 +355,7 @@ void MainForm::applyView(const picture::View &view)
         if (label->accessibleName() != text)
             label->setAccessibleName(text);
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
+    Picture1->setAccessibleDescription(picture::describe(shown, m_charges, valueOf(HScroll3)));
 }
 
 // A text box is written only when its text changes, so that the others are
@@ -592,7 +390,8 @@ void MainForm::releaseTexts()
 
 void MainForm::moveInPicture(QWidget *box, float leftTwips)
 {
-    const int x = Picture1->contentsRect().left() + qRound(twips::toPixels(leftTwips));
+    m_movedLefts.insert(box, leftTwips);
+    const int x = Picture1->contentsRect().left() + qRound(Picture1->scale().toPixels(leftTwips));
     box->move(x, box->y());
 }
 
@@ -600,9 +399,10 @@ void MainForm::moveInPicture(QWidget *box, float leftTwips)
 
 void MainForm::setPanelText(const QString &text)
 {
-    // The panel tells a screen reader its new text itself (text-changed),
-    // wherever the keyboard focus is, so nothing here moves the focus.
+    // A screen reader hears the new text as a notice; nothing here moves the
+    // focus.
     m_panelText = text;
+    m_panelVoice->say(text);
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Text12->setPlainText(shown);
@@ -613,15 +413,15 @@ void MainForm::Text12_Change()
     if (!InfoFontSize)
         return;
     QFont f = Text12->font();
-    f.setPointSizeF(static_cast<float>(*InfoFontSize));
+    f.setPointSizeF(formPointSize(static_cast<float>(*InfoFontSize), zoom::factor(m_zoom)));
     Text12->setFont(f);
 }
 
-void MainForm::showReference(const QString &text)
+void MainForm::showReference(info::Topic topic)
 {
     if (!info::referenceClickShows(Check1->isChecked(), Check2->isChecked()))
         return;
-    InfoText = text;
+    InfoText = info::referenceText(topic);
     setPanelText(InfoText);
     InfoText.clear();
 }
@@ -634,17 +434,17 @@ void MainForm::Command5_Click()
 }
 
 void MainForm::Label1_Click() {}
-void MainForm::Label2_Click() { showReference(info::referenceText(info::Topic::Label2)); }
-void MainForm::Label3_Click() { showReference(info::referenceText(info::Topic::Label3)); }
-void MainForm::Label4_Click() { showReference(info::referenceText(info::Topic::Label4)); }
-void MainForm::Label5_Click() { showReference(info::referenceText(info::Topic::Label5)); }
-void MainForm::Label6_Click() { showReference(info::referenceText(info::Topic::Label6)); }
-void MainForm::Label7_Click() { showReference(info::referenceText(info::Topic::Label7)); }
-void MainForm::Text1_Click() { showReference(info::referenceText(info::Topic::Text1)); }
-void MainForm::Text2_Click() { showReference(info::referenceText(info::Topic::Text2)); }
-void MainForm::Text3_Click() { showReference(info::referenceText(info::Topic::Text3)); }
-void MainForm::Text4_Click() { showReference(info::referenceText(info::Topic::Text4)); }
-void MainForm::Text6_Click() { showReference(info::referenceText(info::Topic::Text6)); }
+void MainForm::Label2_Click() { showReference(info::Topic::Label2); }
+void MainForm::Label3_Click() { showReference(info::Topic::Label3); }
+void MainForm::Label4_Click() { showReference(info::Topic::Label4); }
+void MainForm::Label5_Click() { showReference(info::Topic::Label5); }
+void MainForm::Label6_Click() { showReference(info::Topic::Label6); }
+void MainForm::Label7_Click() { showReference(info::Topic::Label7); }
+void MainForm::Text1_Click() { showReference(info::Topic::Text1); }
+void MainForm::Text2_Click() { showReference(info::Topic::Text2); }
+void MainForm::Text3_Click() { showReference(info::Topic::Text3); }
+void MainForm::Text4_Click() { showReference(info::Topic::Text4); }
+void MainForm::Text6_Click() { showReference(info::Topic::Text6); }
 
 // --- the tests ---
 
@@ -687,41 +487,37 @@ quiz::TestUi MainForm::testUi()
 {
     quiz::TestUi ui;
     ui.showInPanel = [this](const QString &text) { setPanelText(text); };
-    ui.prompt = [this](const QString &prompt) { return m_platform.askText(this, prompt); };
+    ui.prompt = [this](const QString &prompt) {
+        const PromptGuard waiting(this);
+        return m_platform.askText(this, prompt, promptPlace());
+    };
     return ui;
 }
 
-void MainForm::Check1_Click()
+PromptPlace MainForm::promptPlace() const
+{
+    // The panel holds the question when the prompt opens: it is the prompt's
+    // title, and the prompt opens over the picture below the panel, so that
+    // the question stays in sight.
+    PromptPlace place;
+    place.caption = m_panelText.simplified();
+    const QPoint below = Text12->mapToGlobal(QPoint(0, Text12->height()));
+    place.area = QRect(below, Picture1->mapToGlobal(Picture1->rect().bottomRight()));
+    place.area.setLeft(Picture1->mapToGlobal(QPoint(0, 0)).x());
+    return place;
+}
+
+// The clicks of the tests: the test run reads and writes the test controls
+// through a copy of their states.
+void MainForm::testStep(const std::function<void(quiz::TestControls &)> &step)
 {
     auto c = testControls();
-    m_testRun.Check1_Click(c);
+    step(c);
     applyTestControls(c);
 }
 
-void MainForm::Check2_Click()
-{
-    auto c = testControls();
-    m_testRun.Check2_Click(c);
-    applyTestControls(c);
-}
-
-void MainForm::Command1_Click()
-{
-    auto c = testControls();
-    m_testRun.Command1_Click(c, testUi());
-    applyTestControls(c);
-}
-
-void MainForm::Command2_Click()
-{
-    auto c = testControls();
-    m_testRun.Command2_Click(c, testUi());
-    applyTestControls(c);
-}
-
-void MainForm::Command3_Click()
-{
-    auto c = testControls();
-    m_testRun.Command3_Click(c, testUi());
-    applyTestControls(c);
-}
+void MainForm::Check1_Click() { testStep([this](auto &c) { m_testRun.Check1_Click(c); }); }
+void MainForm::Check2_Click() { testStep([this](auto &c) { m_testRun.Check2_Click(c); }); }
+void MainForm::Command1_Click() { testStep([this](auto &c) { m_testRun.Command1_Click(c, testUi()); }); }
+void MainForm::Command2_Click() { testStep([this](auto &c) { m_testRun.Command2_Click(c, testUi()); }); }
+void MainForm::Command3_Click() { testStep([this](auto &c) { m_testRun.Command3_Click(c, testUi()); }); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/formcontrols.h"
 #include "app/platform.h"
+#include "info/texts.h"
 #include "model/chargemodel.h"
+#include "picture/description.h"
 #include "picture/views.h"
 #include "quiz/questionbank.h"
 #include "quiz/testrun.h"
@@ -9,27 +12,32 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QTextEdit;
-class PictureBox;
+class PanelVoice;
 
 // The program's one window. It owns the whole state of the running program;
 // its handlers read the controls, call the model, the views and the test run,
-// and write the results back.
-class MainForm : public QWidget
+// and write the results back. The form builder makes the controls from the
+// layout table and fills the members of FormControls, which the window holds
+// as its own (Text1, HScroll1, ...), as with a designer form.
+class MainForm : public QWidget, private FormControls
 {
     Q_OBJECT
 public:
     explicit MainForm(Platform platform, QWidget *parent = nullptr);
+
+    // The zoom of the whole window in per cent, 100 at start (app/zoom.h).
+    int zoom() const { return m_zoom; }
+    // Re-places every control at `percent`, a step of app/zoom.h (anything
+    // else throws std::invalid_argument), whether or not it fits the screen;
+    // the program's state, texts, values and focus stay as they are.
+    void setZoom(int percent);
+    // The largest step whose window fits the available area of its screen.
+    int largestZoom() const;
 
     // Read access for tests and benchmarks.
     const model::ChargeModel &charges() const { return m_charges; }
@@ -44,10 +52,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void buildControls();
-    void nameControls();
-    void setUpKeyboard();
+    void setUpSpeech();
     void wireHandlers();
+    // The zoom's keys and wheel: a step in or out, as far as the screen
+    // allows, or back to 100 %.
+    void zoomBy(int steps);
+    void keepOnScreen();
 
     // The window's event handlers, in control order.
     void Form_Load();
@@ -88,22 +98,29 @@ private:
     void DrawForces();
     void DrawFieldStrength();
 
+    void chargeChanged();
     void recalculate();
     void writeReadouts();
     void dispatchView();
-    void applyView(const picture::View &view);
+    void applyView(const picture::View &view, picture::Shown shown);
     picture::ViewInput viewInput() const;
     void writeText(QLineEdit *box, const QString &text);
     void holdTexts();
     void releaseTexts();
     void moveInPicture(QWidget *box, float leftTwips);
     void setPanelText(const QString &text);
-    void showReference(const QString &text);
+    void showReference(info::Topic topic);
     quiz::TestControls testControls() const;
     void applyTestControls(const quiz::TestControls &c);
     quiz::TestUi testUi();
+    void testStep(const std::function<void(quiz::TestControls &)> &step);
+    PromptPlace promptPlace() const;
 
     Platform m_platform;
+    int m_zoom = 100;
+    // The boxes the program has moved inside the picture, and their left
+    // edges in twips, so that a zoom puts them back there.
+    QHash<QWidget *, float> m_movedLefts;
 
     // Form state.
     model::ChargeModel m_charges;
@@ -113,21 +130,7 @@ private:
     quiz::QuestionBank m_bank;
     quiz::TestRun m_testRun{m_bank};
     QString m_panelText;
-
-    // Controls.
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
-              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
-              *Text11 = nullptr;
-    QTextEdit *Text12 = nullptr;
-    QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr;
-    PictureBox *Picture1 = nullptr;
-    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
-    QCheckBox *Check1 = nullptr, *Check2 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr;
-    QWidget *m_decorations = nullptr;
+    PanelVoice *m_panelVoice = nullptr;
     bool m_holdingTexts = false;
     std::vector<std::pair<QLineEdit *, QString>> m_heldTexts;
 };

@@ -3,17 +3,44 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Centred at the top of `area`, and inside the screen that holds it.
+void placeInside(QWidget &dialog, const QRect &area)
+{
+    dialog.adjustSize();
+    const QSize size = dialog.size();
+    QPoint at(area.center().x() - size.width() / 2, area.top());
+    const QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = dialog.screen();
+    if (screen) {
+        // Room for the title bar and frame that the desktop adds.
+        const QRect room = screen->availableGeometry().adjusted(8, 40, -8, -8);
+        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - size.width())));
+        at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() - size.height())));
+    }
+    dialog.move(at);
+}
+
+} // namespace
+
 Platform desktopPlatform()
 {
     Platform p;
-    p.askText = [](QWidget *parent, const QString &prompt) {
+    p.askText = [](QWidget *parent, const QString &prompt, const PromptPlace &place) {
         QInputDialog dialog(parent);
         dialog.setInputMode(QInputDialog::TextInput);
-        dialog.setWindowTitle(QApplication::applicationDisplayName());
+        dialog.setWindowTitle(place.caption.isEmpty() ? QApplication::applicationDisplayName() : place.caption);
+        // A window of its own takes no font from its parent: it is given the
+        // window's, which grows with the window's zoom.
+        if (parent)
+            dialog.setFont(parent->font());
         // The program's texts end their lines with a carriage return alone.
         QString shown = prompt;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -24,6 +51,8 @@ Platform desktopPlatform()
             label->setWordWrap(true);
         dialog.setOkButtonText(QStringLiteral("ОК"));
         dialog.setCancelButtonText(QStringLiteral("Отмена"));
+        if (!place.area.isEmpty())
+            placeInside(dialog, place.area);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();

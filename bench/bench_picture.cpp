@@ -1,10 +1,10 @@
 // The picture: building each view's list of primitives, and painting a list
 // into an image at scale 1, 2 and 3. Each is compared with its floor, the same
 // work with nothing in it.
+#include "app/formbuilder.h"
 #include "app/layout.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
-#include "picture/twips.h"
 #include "picture/views.h"
 
 #include <QImage>
@@ -29,8 +29,7 @@ constexpr Charges Painted = {5, -3, 45};
 
 QSize pictureSize()
 {
-    const layout::Control &c = layout::control("Picture1");
-    return twips::toPixelRect(c.left, c.top, c.width, c.height).size();
+    return formGeometry(layout::control("Picture1").at).size();
 }
 
 picture::ViewInput viewInput(const PictureBox &box, Charges charges)
@@ -42,7 +41,7 @@ picture::ViewInput viewInput(const PictureBox &box, Charges charges)
     in.r = charges.r;
     in.innerWidth = static_cast<float>(inner.width());
     in.innerHeight = static_cast<float>(inner.height());
-    in.fillColour = picture::rgb(layout::FillColour.red(), layout::FillColour.green(), layout::FillColour.blue());
+    in.fillColour = layout::FillColour;
     return in;
 }
 
@@ -101,7 +100,7 @@ void paintBlank(benchmark::State &state, qreal dpr)
     const QRect area(QPoint(0, 0), pictureSize());
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.fillRect(area, layout::PictureBackground);
+        painter.fillRect(area, PictureBox::Background);
         painter.end();
         benchmark::ClobberMemory();
     }

@@ -7,13 +7,14 @@
 // Run with --first-paint-child=mainform, =label or =bare, the program instead
 // starts that window in a fresh process, waits for its first paint and prints
 // "first_paint_us=N peak_kB=N": the benchmarks of a whole process run it so.
+#include "app/formbuilder.h"
 #include "app/layout.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
-#include "picture/twips.h"
-#include "support/testsupport.h"
+#include "tests/support/desktop.h"
+#include "tests/support/window.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -40,9 +41,9 @@ const char ChildFlag[] = "--first-paint-child=";
 
 using testsupport::inertPlatform;
 
-QSize windowSize()
+QSize windowSize(double zoom = 1.0)
 {
-    return twips::toPixelRect(0, 0, layout::ClientWidth, layout::ClientHeight).size();
+    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, zoom).size();
 }
 
 // Counts the paint events a widget receives.
@@ -98,15 +99,30 @@ void step(QScrollBar *bar, int &direction)
 
 // --- one scroll step ---
 
+// Steps `bar` once per iteration and lets the event loop repaint; every step
+// must repaint `painted`, whose repaints per step are reported.
+void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, const char *notRepainted)
+{
+    PaintCounter paints(painted);
+    int direction = 1;
+    for (auto _ : state) {
+        step(bar, direction);
+        QCoreApplication::processEvents();
+    }
+    if (paints.paints < state.iterations())
+        state.SkipWithError(notRepainted);
+    state.counters["repaints"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+}
+
 // A step of a bare scroll bar with an empty slot, on an otherwise empty window,
-// and the repaint of the bar.
-void scrollStepFloor(benchmark::State &state)
+// and the repaint of the bar; both of the size they have at the zoom.
+void scrollStepFloorAt(benchmark::State &state, int percent)
 {
     QWidget window;
-    window.resize(windowSize());
+    window.resize(windowSize(percent / 100.0));
     auto *bar = new QScrollBar(Qt::Horizontal, &window);
     const layout::Control &c = layout::control("HScroll1");
-    bar->setGeometry(twips::toPixelRect(c.left, c.top, c.width, c.height));
+    bar->setGeometry(formGeometry(c.at, percent / 100.0));
     bar->setRange(c.minimum, c.maximum);
     bar->setValue(c.value);
     QObject::connect(bar, &QScrollBar::valueChanged, &window, [](int) {});
@@ -114,42 +130,33 @@ void scrollStepFloor(benchmark::State &state)
         state.SkipWithError("the window was never painted");
         return;
     }
-    PaintCounter barPaints(bar);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (barPaints.paints < state.iterations())
-        state.SkipWithError("the scroll bar was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(barPaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, bar, "the scroll bar was not repainted after every step");
+}
+
+void scrollStepFloor(benchmark::State &state)
+{
+    scrollStepFloorAt(state, 100);
 }
 
 // A step of HScroll1 with q2 = 5: its handler recalculates, redraws the view
-// and writes the readouts; the event loop then repaints what changed.
-void scrollStep(benchmark::State &state, bool fieldView)
+// and writes the readouts; the event loop then repaints what changed. At a
+// zoom, everything painted is as many times bigger.
+void scrollStep(benchmark::State &state, bool fieldView, int percent = 100)
 {
     MainForm form(inertPlatform());
+    form.setZoom(percent);
     if (!showAndPaint(form)) {
         state.SkipWithError("the window was never painted");
         return;
     }
     // With neither option chosen the scroll bars draw the field view.
-    form.findChild<QRadioButton *>(fieldView ? QStringLiteral("Option2") : QStringLiteral("Option1"))->click();
+    testsupport::find<QRadioButton>(&form, fieldView ? QStringLiteral("Option2") : QStringLiteral("Option1"))->click();
     // A second charge, so that every step of the first changes the vectors.
-    form.findChild<QScrollBar *>(QStringLiteral("HScroll2"))->setValue(5);
-    auto *bar = form.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
-    auto *picture = form.findChild<PictureBox *>(QStringLiteral("Picture1"));
+    testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll2"))->setValue(5);
+    auto *bar = testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll1"));
+    auto *picture = testsupport::find<PictureBox>(&form, QStringLiteral("Picture1"));
     QCoreApplication::processEvents();
-    PaintCounter picturePaints(picture);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (picturePaints.paints < state.iterations())
-        state.SkipWithError("the picture was not repainted after every step");
-    state.counters["repaints"] = benchmark::Counter(picturePaints.paints, benchmark::Counter::kAvgIterations);
+    stepAndRepaint(state, bar, picture, "the picture was not repainted after every step");
 }
 
 // --- start-up to the first painted window, in this process ---
@@ -187,7 +194,7 @@ std::unique_ptr<QWidget> oneLabelWindow()
     const layout::Control &c = layout::control("Label2");
     auto *label = new QLabel(c.text, window.get());
     label->setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
-    label->setGeometry(twips::toPixelRect(c.left, c.top, c.width, c.height));
+    label->setGeometry(formGeometry(c.at));
     return window;
 }
 
@@ -311,6 +318,16 @@ void registerBenchmarks()
                                          scrollStep(state, field);
                                      })
             ->Unit(benchmark::kMicrosecond);
+    // The projector's zoom: four times the pixels.
+    const char *zoomedFloor = "scroll_step_floor/bare_scroll_bar/zoom:200";
+    benchmark::RegisterBenchmark(zoomedFloor, [](benchmark::State &state) { scrollStepFloorAt(state, 200); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("scroll_step/HScroll1/force_view/zoom:200",
+                                 [zoomedFloor](benchmark::State &state) {
+                                     state.SetLabel(bench::floorLabel(zoomedFloor));
+                                     scrollStep(state, false, 200);
+                                 })
+        ->Unit(benchmark::kMicrosecond);
 
     const char *paintFloor = "first_paint_floor/bare_QWidget";
     benchmark::RegisterBenchmark(paintFloor, firstPaint<decltype(&bareWindow)>, &bareWindow)

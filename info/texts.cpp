@@ -7,6 +7,11 @@ QString greeting()
     return QStringLiteral("Кликни мышкой на любом объекте. Желаю удачи!");
 }
 
+QString panelName()
+{
+    return QStringLiteral("Информация");
+}
+
 QString helpText()
 {
     return QStringLiteral(

@@ -13,6 +13,9 @@ constexpr int PanelFontSize = 14;
 QString greeting();
 QString helpText();
 
+// The panel's name for screen readers ("Информация"): it has no caption.
+QString panelName();
+
 // The captions and readouts that explain something when clicked.
 enum class Topic { Label2, Label3, Label4, Label5, Label6, Label7, Text1, Text2, Text3, Text4, Text6 };
 

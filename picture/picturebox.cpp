@@ -1,5 +1,6 @@
 #include "picture/picturebox.h"
 
+#include "picture/clickwatcher.h"
 #include "picture/twips.h"
 
 #include <QAccessibleWidget>
@@ -11,8 +12,6 @@
 #include <utility>
 
 namespace {
-
-const QColor Background(192, 255, 255);
 
 // What a screen reader sees of the picture: an image whose name is the name of
 // the view it shows.
@@ -34,19 +33,16 @@ public:
     }
 };
 
-QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
-        return new PictureAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 QColor toQColor(picture::Colour c)
 {
     return QColor(picture::red(c), picture::green(c), picture::blue(c));
 }
 
-// Points, lines and circles are drawn 2 pixels wide.
+// The sunken border at 100 %: two rings of 1 pixel each.
+constexpr int BorderPixels = 2;
+
+// Points, lines and circles are drawn 2 pixels wide at 100 %; given in twips,
+// the pen grows with the zoom.
 const qreal PenWidthTwips = twips::fromPixels(2.0);
 
 bool sameShape(const picture::Primitive &a, const picture::Primitive &b)
@@ -78,21 +74,29 @@ std::vector<size_t> shownPrimitives(const picture::Primitives &primitives)
 
 } // namespace
 
+QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
 {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // The border is painted here, as the toolkit's sunken panel looks at
+    // 100 % but as wide as the zoom makes it.
+    setFrameStyle(QFrame::NoFrame);
+    setZoom(1.0);
     // For the floating text boxes, which show the picture's colour behind them.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Background);
     setPalette(pal);
     // paintEvent covers every pixel: the border, then the background.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    auto *clicks = new ClickWatcher(this, ClickWatcher::Keys::Ignored);
+    connect(clicks, &ClickWatcher::clicked, this, &PictureBox::clicked);
+    connect(clicks, &ClickWatcher::doubleClicked, this, &PictureBox::doubleClicked);
 }
 
 void PictureBox::setPrimitives(picture::Primitives primitives)
@@ -110,9 +114,19 @@ void PictureBox::clear()
     updateChanged(before, m_primitives);
 }
 
+void PictureBox::setZoom(double zoom)
+{
+    m_scale = twips::Scale(zoom);
+    const int border = m_scale.pixels(BorderPixels);
+    setContentsMargins(border, border, border, border);
+    update();
+}
+
 QSizeF PictureBox::innerSizeTwips() const
 {
-    return twips::fromPixels(QSizeF(contentsRect().size()));
+    const double zoom = m_scale.zoom();
+    const QSizeF at100(qRound(width() / zoom) - 2 * BorderPixels, qRound(height() / zoom) - 2 * BorderPixels);
+    return twips::fromPixels(at100);
 }
 
 bool PictureBox::event(QEvent *event)
@@ -128,10 +142,10 @@ bool PictureBox::event(QEvent *event)
 
 QTransform PictureBox::twipsToWidget() const
 {
-    // The painter adds the screen's device pixel ratio, so the drawing is
-    // made at full resolution.
+    // At the zoom; the painter adds the screen's device pixel ratio, so the
+    // drawing is made at full resolution.
     const QPoint origin = contentsRect().topLeft();
-    return QTransform::fromTranslate(origin.x(), origin.y()).scale(1.0 / twips::PerPixel, 1.0 / twips::PerPixel);
+    return QTransform::fromTranslate(origin.x(), origin.y()).scale(m_scale.factor(), m_scale.factor());
 }
 
 QRect PictureBox::paintedBounds(const picture::Primitive &p, const QTransform &toWidget) const
@@ -198,35 +212,26 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
         update(changed);
 }
 
+// The toolkit's sunken panel: an outer ring dark at the top and left and light
+// at the bottom and right, an inner ring in shadow and midlight; at a zoom each
+// ring is as many pixels wide as the zoom gives.
 void PictureBox::paintBorder(QPainter &painter)
 {
-    const QRect all = rect();
-    const QRect inner = contentsRect();
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate && frameWidth() == 2) {
-        // One device pixel to the pixel: the sunken border is two rings of
-        // one-pixel runs, dark and shadow along the top and left, light and
-        // midlight along the bottom and right, as Qt draws it, only filled
-        // at once instead of pixel by pixel.
-        const QPalette &pal = palette();
-        const int x = all.left(), y = all.top(), w = all.width(), h = all.height();
-        const auto fill = [&painter](int left, int top, int width, int height, const QColor &colour) {
-            painter.fillRect(QRect(left, top, width, height), colour);
-        };
-        fill(x, y, w - 1, 1, pal.color(QPalette::Dark));
-        fill(x, y, 1, h - 1, pal.color(QPalette::Dark));
-        fill(x, y + h - 1, w, 1, pal.color(QPalette::Light));
-        fill(x + w - 1, y, 1, h, pal.color(QPalette::Light));
-        fill(x + 1, y + 1, w - 3, 1, pal.color(QPalette::Shadow));
-        fill(x + 1, y + 1, 1, h - 3, pal.color(QPalette::Shadow));
-        fill(x + 1, y + h - 2, w - 2, 1, pal.color(QPalette::Midlight));
-        fill(x + w - 2, y + 1, 1, h - 2, pal.color(QPalette::Midlight));
-        return;
-    }
-    // At other scales Qt's drawing of the border leaves gaps between its
-    // lines, where the background shows.
-    for (const QRect &band : QRegion(all).subtracted(inner))
-        painter.fillRect(band, Background);
-    drawFrame(&painter);
+    const int border = contentsMargins().left();
+    const int outer = (border + 1) / 2;
+    const int inner = border - outer;
+    const auto ring = [&painter](const QRect &r, int width, const QColor &topLeft, const QColor &bottomRight) {
+        if (width <= 0)
+            return;
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), topLeft);
+        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottomRight);
+        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), bottomRight);
+    };
+    const QPalette &pal = palette();
+    ring(rect(), outer, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    ring(rect().adjusted(outer, outer, -outer, -outer), inner, pal.color(QPalette::Shadow),
+         pal.color(QPalette::Midlight));
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -236,9 +241,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
     if (!inner.contains(event->rect()))
         paintBorder(painter);
     painter.setClipRect(inner);
+    // Filled here, so that a palette set from outside cannot change it.
     painter.fillRect(inner, Background);
 
-    // One mapping from twips to device-independent pixels.
+    // One mapping from twips to device-independent pixels at the zoom. The
+    // pen is given in twips, so it grows with the zoom.
     const QTransform toWidget = twipsToWidget();
     painter.setTransform(toWidget);
 
@@ -270,6 +277,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
 }
 
+// Taken, so that the release comes back here and the click rule sees it.
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
@@ -278,21 +286,4 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (m_releaseEndsDoubleClick) {
-        m_releaseEndsDoubleClick = false;
-        return;
-    }
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_releaseEndsDoubleClick = true;
-    emit doubleClicked();
 }

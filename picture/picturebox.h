@@ -1,36 +1,56 @@
 #pragma once
 
 #include "picture/scene.h"
+#include "picture/twips.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QRect>
 #include <QTransform>
 
 #include <vector>
 
+class QAccessibleInterface;
+class QPainter;
+
 // The picture: a sunken frame whose inner area shows the last drawing, and
 // that holds the floating text boxes. It keeps the drawing and paints it back
 // whenever the window system asks, so an uncovered part never stays blank.
 // Painting: twips of the inner area mapped to pixels (15 twips per
-// device-independent pixel, drawn at the screen's full resolution), pens
-// 2 pixels wide, circles as outlines, no smoothing, everything clipped to the
-// inner area, on the background RGB(192, 255, 255) whatever the palette.
+// device-independent pixel at 100 %, 15 / zoom at another zoom, drawn at the
+// screen's full resolution), pens 2 pixels wide times the zoom, circles as
+// outlines, no smoothing, everything clipped to the inner area, on the
+// background RGB(192, 255, 255) whatever the palette. The sunken border is 2
+// pixels wide times the zoom.
 // A new drawing repaints only where it differs from the last one: the pixels
 // of the primitives that changed, before and after, less the children that
 // cover them.
+// Clicks follow the program's click rule (ClickWatcher, without keys).
 // Screen readers see an image named by its tooltip, or by its accessibleName
-// while it has no tooltip; a different tooltip is told as a change of name.
+// while it has no tooltip (pictureBoxAccessible); a different tooltip is told
+// as a change of name.
 class PictureBox : public QFrame
 {
     Q_OBJECT
 public:
+    // The picture's background; the boxes that float in it show it too.
+    static constexpr QColor Background{192, 255, 255};
+
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setPrimitives(picture::Primitives primitives);
     void clear();
     const picture::Primitives &primitives() const { return m_primitives; }
 
-    // Inner area (inside the border) in twips: 11235 x 4455 for 753 x 301 px.
+    // The zoom of the window (1 at 100 %): it scales the drawing, the pens
+    // and the border, never the frame in twips.
+    void setZoom(double zoom);
+    // Twips of the inner area to pixels from its top-left corner.
+    twips::Scale scale() const { return m_scale; }
+
+    // Inner area (inside the border) in twips: 11235 x 4455 for 753 x 301 px
+    // at 100 %, and for that size times the zoom at any other. The frame is
+    // the size at 100 %, whole pixels, to which a zoomed size rounds back.
     QSizeF innerSizeTwips() const;
 
 signals:
@@ -44,7 +64,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     // Twips of the inner area to the widget's device-independent pixels.
@@ -56,6 +75,9 @@ private:
 
     picture::Primitives m_primitives;
     std::vector<size_t> m_shown; // indices of the primitives that show, in drawing order
-    bool m_releaseEndsDoubleClick = false;
+    twips::Scale m_scale;
     QString m_toldToolTip; // the tooltip screen readers were last told of
 };
+
+// The accessibility factory of PictureBox, for QAccessible::installFactory.
+QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object);

@@ -9,8 +9,8 @@ namespace picture {
 namespace {
 
 constexpr Colour Black = rgb(0, 0, 0);
-constexpr Colour E1Blue = 16711680;   // (0, 0, 255), the text colour of the E1 readout
-constexpr Colour E2Cyan = 12632064;   // (0, 192, 192), the text colour of the E2 readout
+constexpr Colour E1Blue = rgb(0, 0, 255);   // the text colour of the E1 readout
+constexpr Colour E2Cyan = rgb(0, 192, 192); // the text colour of the E2 readout
 
 int sign(int q)
 {
@@ -51,7 +51,7 @@ void chargeWithMark(Canvas &canvas, const Frame &frame, Charge charge, bool posi
     }
 }
 
-enum class CircleColour { Black, Teal, Fill };
+enum class CircleColour { InBlack, InTeal, InFill };
 enum class Vector { E1, E2 };
 
 // The rows of field-strength vectors, in drawing order; a row is drawn when
@@ -66,18 +66,18 @@ struct FieldRow
 };
 
 constexpr FieldRow FieldRows[] = {
-    {0, -1, Charge::One, CircleColour::Black, Vector::E2, -1, -15, 15},   // 1
-    {-1, -1, Charge::One, CircleColour::Teal, Vector::E2, -1, -15, 15},   // 2
-    {-1, -1, Charge::Two, CircleColour::Teal, Vector::E1, 1, 15, -15},    // 3
-    {-1, 0, Charge::Two, CircleColour::Black, Vector::E1, 1, 15, 15},     // 4
-    {1, 0, Charge::Two, CircleColour::Black, Vector::E1, -1, -15, -15},   // 5
-    {1, 1, Charge::Two, CircleColour::Fill, Vector::E1, -1, -15, -15},    // 6
-    {1, 1, Charge::One, CircleColour::Fill, Vector::E2, 1, 15, 15},       // 7
-    {0, 1, Charge::One, CircleColour::Black, Vector::E2, 1, 15, 15},      // 8
-    {1, -1, Charge::One, CircleColour::Fill, Vector::E2, -1, -15, 15},    // 9
-    {-1, 1, Charge::One, CircleColour::Black, Vector::E2, 1, 15, 15},     // 10
-    {1, -1, Charge::Two, CircleColour::Black, Vector::E1, -1, -15, 15},   // 11
-    {-1, 1, Charge::Two, CircleColour::Fill, Vector::E1, 1, -15, 15},     // 12
+    {0, -1, Charge::One, CircleColour::InBlack, Vector::E2, -1, -15, 15},   // 1
+    {-1, -1, Charge::One, CircleColour::InTeal, Vector::E2, -1, -15, 15},   // 2
+    {-1, -1, Charge::Two, CircleColour::InTeal, Vector::E1, 1, 15, -15},    // 3
+    {-1, 0, Charge::Two, CircleColour::InBlack, Vector::E1, 1, 15, 15},     // 4
+    {1, 0, Charge::Two, CircleColour::InBlack, Vector::E1, -1, -15, -15},   // 5
+    {1, 1, Charge::Two, CircleColour::InFill, Vector::E1, -1, -15, -15},    // 6
+    {1, 1, Charge::One, CircleColour::InFill, Vector::E2, 1, 15, 15},       // 7
+    {0, 1, Charge::One, CircleColour::InBlack, Vector::E2, 1, 15, 15},      // 8
+    {1, -1, Charge::One, CircleColour::InFill, Vector::E2, -1, -15, 15},    // 9
+    {-1, 1, Charge::One, CircleColour::InBlack, Vector::E2, 1, 15, 15},     // 10
+    {1, -1, Charge::Two, CircleColour::InBlack, Vector::E1, -1, -15, 15},   // 11
+    {-1, 1, Charge::Two, CircleColour::InFill, Vector::E1, 1, -15, 15},     // 12
 };
 
 } // namespace
@@ -181,8 +181,8 @@ View drawFieldStrength(model::ChargeModel &model, ColourState &colours, const Vi
     for (const FieldRow &row : FieldRows) {
         if (row.sign1 != sign(q1) || row.sign2 != sign(q2))
             continue;
-        const Colour circle = row.circle == CircleColour::Black ? Black
-                              : row.circle == CircleColour::Teal ? teal
+        const Colour circle = row.circle == CircleColour::InBlack ? Black
+                              : row.circle == CircleColour::InTeal ? teal
                                                                  : fill;
         const bool e1 = row.vector == Vector::E1;
         const Colour colour = e1 ? E1Blue : E2Cyan;

@@ -26,7 +26,7 @@ struct ViewInput
     int r = 45;              // value of HScroll3, cm
     float innerWidth = 0;    // inner size of the picture, twips
     float innerHeight = 0;
-    Colour fillColour = rgb(255, 0, 0); // the window's fill colour
+    Colour fillColour = 0;   // the window's fill colour
 };
 
 // Everything one call of a view writes to the window. Every text is written,

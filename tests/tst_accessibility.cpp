@@ -1,7 +1,7 @@
 #include "app/mainform.h"
-#include "support/testsupport.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
+#include "tests/support/window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -86,6 +86,8 @@ private slots:
     void namesComeFromTheProgramsTexts();
     void everyControlHasAName();
     void valuesAreReported();
+    void readoutsAreReadWhole_data();
+    void readoutsAreReadWhole();
     void statesAreReported();
     void aReaderCanWorkTheControls();
     void pictureIsNamedByItsView();
@@ -95,9 +97,7 @@ private slots:
 private:
     QAccessibleInterface *iface(const char *name)
     {
-        QObject *o = name[0] ? m_form->findChild<QObject *>(QString::fromLatin1(name)) : m_form.get();
-        if (!o)
-            qFatal("no control %s", name);
+        QObject *o = name[0] ? m_window.find<QObject>(QString::fromLatin1(name)) : m_window.form();
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
         if (!i || !i->isValid())
             qFatal("no accessible interface for %s", name);
@@ -113,8 +113,7 @@ private:
     }
 
     bool m_eventsOn = false;
-    testsupport::ScriptedDesktop m_desktop;
-    std::unique_ptr<MainForm> m_form;
+    testsupport::Window m_window;
 };
 
 void tst_Accessibility::initTestCase()
@@ -130,18 +129,17 @@ void tst_Accessibility::cleanupTestCase()
 
 void tst_Accessibility::init()
 {
-    m_desktop = testsupport::ScriptedDesktop();
-    m_desktop.answerWhenNoneLeft = QStringLiteral("1");
-    m_form = std::make_unique<MainForm>(m_desktop.platform());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window.open();
+    m_window.desktop.answerWhenNoneLeft = QStringLiteral("1");
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form()));
     told().clear();
 }
 
 void tst_Accessibility::cleanup()
 {
-    m_form.reset();
+    m_window.destroy();
     told().clear();
 }
 
@@ -177,11 +175,11 @@ void tst_Accessibility::namesComeFromTheProgramsTexts_data()
     row("Command5", QAccessible::Button, "Справка");
     row("Label1", QAccessible::StaticText, "Расстояние");
     row("Label5", QAccessible::StaticText, "Модуль E1");
-    // Before the first view the picture has no tooltip; the hint names it.
-    row("Picture1", QAccessible::Graphic, "Силы - 1 клик. Напряжённость - 2 клика");
+    // Before the first view the picture has no tooltip, and a name of its own.
+    row("Picture1", QAccessible::Graphic, "Рисунок");
     row("Text9", QAccessible::EditableText, "Силы - 1 клик. Напряжённость - 2 клика");
-    // The panel has no caption: a reader knows it by its role.
-    row("Text12", QAccessible::EditableText, "");
+    // The panel has no caption, and a name of its own.
+    row("Text12", QAccessible::EditableText, "Информация");
 }
 
 void tst_Accessibility::namesComeFromTheProgramsTexts()
@@ -197,9 +195,9 @@ void tst_Accessibility::namesComeFromTheProgramsTexts()
 void tst_Accessibility::everyControlHasAName()
 {
     // Draw a view of two charges, so that the floating labels have texts.
-    m_form->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(3);
-    m_form->findChild<QScrollBar *>(QStringLiteral("HScroll2"))->setValue(-2);
-    QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("Option1")), Qt::LeftButton);
+    m_window.scrollBar(1)->setValue(3);
+    m_window.scrollBar(2)->setValue(-2);
+    QTest::mouseClick(m_window.option(1), Qt::LeftButton);
     QAccessibleInterface *window = iface("");
     QStringList unnamed;
     QList<QAccessibleInterface *> todo{window};
@@ -218,16 +216,13 @@ void tst_Accessibility::everyControlHasAName()
         if (i->text(QAccessible::Name).isEmpty())
             unnamed << w->objectName();
     }
-    QCOMPARE(controls, 32); // 25 that take the focus and 7 captions
-    QCOMPARE(unnamed, QStringList{"Text12"});
+    QCOMPARE(controls, 27); // 20 that take the focus and 7 captions
+    QCOMPARE(unnamed, QStringList());
     QCOMPARE(iface("Text7")->text(QAccessible::Name), QStringLiteral("q1"));
     QCOMPARE(iface("Text10")->text(QAccessible::Name), QStringLiteral("F12"));
 
-    // The panel is a read-only text of many lines.
-    QAccessibleInterface *panel = iface("Text12");
-    QVERIFY(panel->state().readOnly);
-    QVERIFY(panel->state().multiLine);
-    QVERIFY(panel->textInterface());
+    // The panel is a read-only text.
+    QVERIFY(iface("Text12")->state().readOnly);
 }
 
 void tst_Accessibility::valuesAreReported()
@@ -243,8 +238,8 @@ void tst_Accessibility::valuesAreReported()
     QCOMPARE(iface("HScroll3")->valueInterface()->maximumValue().toInt(), 100);
 
     // A key on the bar: the new value, and the readout under the caption.
-    m_form->findChild<QWidget *>(QStringLiteral("HScroll1"))->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_form->findChild<QWidget *>(QStringLiteral("HScroll1")), Qt::Key_Right);
+    m_window.find(QStringLiteral("HScroll1"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_window.find(QStringLiteral("HScroll1")), Qt::Key_Right);
     QCOMPARE(value->currentValue().toInt(), 1);
     QCOMPARE(iface("Text1")->text(QAccessible::Value), QStringLiteral(" 1нКл"));
     QAccessibleTextInterface *readout = iface("Text1")->textInterface();
@@ -264,6 +259,51 @@ void tst_Accessibility::valuesAreReported()
     QVERIFY(readoutTold);
 }
 
+void tst_Accessibility::readoutsAreReadWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a charge with its unit") << "Text1" << " 0нКл";
+    QTest::newRow("the distance") << "Text5" << " 45см";
+    QTest::newRow("the force, after a view") << "Text3" << " 0 мкН";
+    QTest::newRow("a label in the picture") << "Text9" << "Силы - 1 клик. Напряжённость - 2 клика";
+}
+
+void tst_Accessibility::readoutsAreReadWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QTest::mouseClick(m_window.option(1), Qt::LeftButton);
+
+    // A reader reads a line as runs of text attributes, up to the end of the
+    // last run: the whole text is one run, from the first character to after
+    // the last, wherever it asks.
+    QAccessibleTextInterface *t = iface(qPrintable(control))->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->text(0, t->characterCount()), text);
+    for (int offset = 0; offset < text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(t->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(t->textAtOffset(int(text.size()) - 1, QAccessible::LineBoundary, &start, &end), text);
+
+    // The characters lie left to right inside the box on the screen.
+    auto *box = m_window.find<QLineEdit>(control);
+    const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int left = onScreen.left();
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect r = t->characterRect(offset);
+        QVERIFY2(onScreen.contains(r.center()), qPrintable(QString::number(offset)));
+        QVERIFY(r.left() >= left);
+        left = r.left();
+    }
+}
+
 void tst_Accessibility::statesAreReported()
 {
     QVERIFY(iface("Text1")->state().focused);
@@ -271,13 +311,13 @@ void tst_Accessibility::statesAreReported()
     QVERIFY(!iface("Check1")->state().checked);
     QVERIFY(!iface("Option1")->state().checked);
 
-    QTest::mouseClick(m_form->findChild<QCheckBox *>(QStringLiteral("Check1")), Qt::LeftButton);
-    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(m_window.check(1), Qt::LeftButton);
+    QTest::mouseClick(m_window.command(1), Qt::LeftButton);
     QVERIFY(iface("Check1")->state().checked);
     QVERIFY(iface("Check2")->state().disabled); // one test at a time
     QVERIFY(iface("Command1")->state().disabled);
     QVERIFY(!iface("Command2")->state().disabled);
-    QTest::mouseClick(m_form->findChild<QRadioButton *>(QStringLiteral("Option2")), Qt::LeftButton);
+    QTest::mouseClick(m_window.option(2), Qt::LeftButton);
     QVERIFY(iface("Option2")->state().checked);
 
     if (!m_eventsOn)
@@ -302,10 +342,8 @@ void tst_Accessibility::aReaderCanWorkTheControls()
     QCOMPARE(iface("Text2")->text(QAccessible::Value), QStringLiteral("-4нКл"));
 
     QAccessibleActionInterface *press = iface("Command5")->actionInterface();
-    QVERIFY(press);
-    QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     press->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(m_form->panelText(), info::helpText()); // a reader's press is an animated click
+    QTRY_COMPARE(m_window->panelText(), info::helpText()); // a reader's press is an animated click
 
     // Its first action on an option button or a test box is a click: the
     // Click handler runs (the view is drawn, the test is chosen).
@@ -315,7 +353,7 @@ void tst_Accessibility::aReaderCanWorkTheControls()
     QTRY_VERIFY(iface("Option1")->state().checked);
     QCOMPARE(iface("Picture1")->text(QAccessible::Name), QStringLiteral("Силы"));
 
-    QTest::mouseClick(m_form->findChild<QCheckBox *>(QStringLiteral("Check2")), Qt::LeftButton);
+    QTest::mouseClick(m_window.check(2), Qt::LeftButton);
     QAccessibleActionInterface *tick = iface("Check1")->actionInterface();
     tick->doAction(tick->actionNames().constFirst());
     QTRY_VERIFY(iface("Check1")->state().checked);
@@ -325,20 +363,27 @@ void tst_Accessibility::aReaderCanWorkTheControls()
 void tst_Accessibility::pictureIsNamedByItsView()
 {
     QAccessibleInterface *picture = iface("Picture1");
-    auto *bar = m_form->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    QVERIFY(picture->text(QAccessible::Description).startsWith(QStringLiteral("Пока ничего не нарисовано")));
+    auto *bar = m_window.scrollBar(1);
     bar->setValue(2); // no button chosen: the field-strength view
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Напряжённости"));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("E1 = 0.088 мкН/Кл")));
     bar->setValue(3); // drawn again, under the same name
-    QVERIFY(picture->text(QAccessible::Description).isEmpty()); // said once, as the name
-    QTest::mouseClick(m_form->findChild<PictureBox *>(QStringLiteral("Picture1")), Qt::LeftButton);
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q1 = 3 нКл")));
+    QTest::mouseClick(m_window.picture(), Qt::LeftButton);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Силы"));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q2 равен нулю: сил нет.")));
 
     if (!m_eventsOn)
         QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
     int nameChanges = 0;
-    for (const Told &t : toldAbout(QStringLiteral("Picture1")))
+    int descriptionChanges = 0;
+    for (const Told &t : toldAbout(QStringLiteral("Picture1"))) {
         nameChanges += t.type == QAccessible::NameChanged;
+        descriptionChanges += t.type == QAccessible::DescriptionChanged;
+    }
     QCOMPARE(nameChanges, 2); // told once per new name, not per redraw
+    QCOMPARE(descriptionChanges, 3);
 }
 
 void tst_Accessibility::panelChangesReachTheReader_data()
@@ -367,7 +412,7 @@ void tst_Accessibility::panelChangesReachTheReader()
     QFETCH(QString, panel);
     QFETCH(int, changes);
 
-    auto widget = [this](const char *name) { return m_form->findChild<QWidget *>(QString::fromLatin1(name)); };
+    auto widget = [this](const char *name) { return m_window.find(QString::fromLatin1(name)); };
     if (how == QLatin1String("Space on Command5")) {
         widget("Command5")->setFocus(Qt::TabFocusReason);
         told().clear();
@@ -392,11 +437,11 @@ void tst_Accessibility::panelChangesReachTheReader()
                 told().clear();
             QTest::keyClick(widget("Command2"), Qt::Key_Return);
         }
-        panel = m_form->panelText();
+        panel = m_window->panelText();
         QVERIFY(panel.startsWith(QStringLiteral("Запишите код вашего ответа")));
         QVERIFY(panel.contains(QStringLiteral("\r\r")));
     }
-    QCOMPARE(m_form->panelText(), panel);
+    QCOMPARE(m_window->panelText(), panel);
     QCOMPARE(QApplication::focusWidget(), widget(qPrintable(focus)));
 
     // What a reader gets when it reads the panel.

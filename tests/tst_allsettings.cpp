@@ -6,10 +6,10 @@
 // whole thousandths, the number text digit by digit, the geometry from the
 // picture's inner size.
 
-#include "app/mainform.h"
-#include "support/testsupport.h"
 #include "picture/picturebox.h"
 #include "picture/scene.h"
+#include "tests/support/oracles.h"
+#include "tests/support/window.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -98,7 +98,7 @@ private:
     // path is reached by a change, the one we stand on (path[0]) included.
     template<typename Visit> QString walk(const std::vector<std::pair<int, int>> &path, Visit visit);
 
-    std::unique_ptr<MainForm> m_form;
+    testsupport::Window m_window;
     View m_view = View::Fields;
     QScrollBar *m_bars[3] = {};
     PictureBox *m_picture = nullptr;
@@ -123,12 +123,12 @@ void tst_AllSettings::everySetting()
     QFETCH(bool, forceView);
     QFETCH(bool, distanceLast);
 
-    m_form = std::make_unique<MainForm>(testsupport::inertPlatform());
+    m_window.open(testsupport::inertPlatform());
     for (int i = 0; i < 3; ++i)
-        m_bars[i] = m_form->findChild<QScrollBar *>(QStringLiteral("HScroll%1").arg(i + 1));
+        m_bars[i] = m_window.scrollBar(i + 1);
     for (int i = 1; i <= 11; ++i)
-        m_text[i] = m_form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i));
-    m_picture = m_form->findChild<PictureBox *>(QStringLiteral("Picture1"));
+        m_text[i] = m_window.textBox(i);
+    m_picture = m_window.picture();
     m_keptE1.reset();
     m_keptE2.reset();
     m_rMoved = false;
@@ -138,7 +138,7 @@ void tst_AllSettings::everySetting()
     QVERIFY(m_width > 0 && m_height > 0);
 
     m_view = forceView ? View::Forces : View::Fields;
-    auto *option = m_form->findChild<QRadioButton *>(QLatin1String(forceView ? "Option1" : "Option2"));
+    auto *option = m_window.option(forceView ? 1 : 2);
     QTest::mouseClick(option, Qt::LeftButton);
     QVERIFY(option->isChecked());
 
@@ -184,7 +184,7 @@ void tst_AllSettings::everySetting()
     }
     if (!fault.isEmpty())
         QFAIL(qPrintable(fault));
-    m_form.reset();
+    m_window.destroy();
 }
 
 template<typename Visit>
@@ -267,12 +267,12 @@ QString tst_AllSettings::check(Last last) const
         if (actual != ro.expected)
             return QStringLiteral("Text%1 is \"%2\", expected \"%3\"").arg(ro.box).arg(actual, ro.expected);
     }
-    if (m_form->charges().ForceF != std::optional<double>(force / 1000.0))
-        return QStringLiteral("ForceF is %1, expected %2").arg(m_form->charges().force(), 0, 'g', 17).arg(force / 1000.0);
+    if (m_window->charges().ForceF != std::optional<double>(force / 1000.0))
+        return QStringLiteral("ForceF is %1, expected %2").arg(m_window->charges().force(), 0, 'g', 17).arg(force / 1000.0);
     const auto kept = [](std::optional<int> milli) {
         return milli ? std::optional<double>(*milli / 1000.0) : std::optional<double>();
     };
-    if (m_form->charges().FieldE1 != kept(m_keptE1) || m_form->charges().FieldE2 != kept(m_keptE2))
+    if (m_window->charges().FieldE1 != kept(m_keptE1) || m_window->charges().FieldE2 != kept(m_keptE2))
         return QStringLiteral("a field value is not the one of the last non-zero charge");
     const QString tooltip = forces ? QStringLiteral("Силы") : QStringLiteral("Напряжённости");
     if (m_picture->toolTip() != tooltip)

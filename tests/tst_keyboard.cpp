@@ -1,7 +1,8 @@
 #include "app/mainform.h"
-#include "support/testsupport.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
+#include "tests/support/answers.h"
+#include "tests/support/window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,10 +21,11 @@ namespace {
 // The stops of the Tab key, in the tab order of the layout. The two option
 // buttons are one stop, as an option group is on the desktop: the chosen
 // button, or the first while none is; the arrow keys move within the pair.
+// The labels inside the picture (Text7 to Text11) belong to the drawing and
+// are no stops.
 const QStringList TabStops = {
-    "Text1",  "HScroll1", "Text2",    "HScroll2", "Text3",    "Text4",    "Picture1", "HScroll3",
-    "Text5",  "Text6",    "Text7",    "Text8",    "Text9",    "Text10",   "Text11",   "Option1",
-    "Text12", "Check1",   "Check2",   "Command1", "Command2", "Command3", "Command4", "Command5",
+    "Text1",  "HScroll1", "Text2",    "HScroll2", "Text3",    "Text4",    "Picture1", "HScroll3", "Text5",  "Text6",
+    "Option1", "Text12",  "Check1",   "Check2",   "Command1", "Command2", "Command3", "Command4", "Command5",
 };
 
 QString focusName()
@@ -35,7 +37,8 @@ QString focusName()
 } // namespace
 
 // The window driven from the keyboard alone, in the tab order of its layout:
-// every key must run the same handler as the mouse does.
+// every key must run the same handler as the mouse does, at 100 % and, in a
+// second registration, zoomed.
 class tst_Keyboard : public QObject
 {
     Q_OBJECT
@@ -55,14 +58,6 @@ private slots:
     void focusRingWaitsForTheKeyboard();
 
 private:
-    template<typename T = QWidget> T *find(const QString &name)
-    {
-        auto *w = m_form->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QString text(const char *name) { return find<QLineEdit>(QString::fromLatin1(name))->text(); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
@@ -75,23 +70,21 @@ private:
         return focusName() == name;
     }
 
-    testsupport::ScriptedDesktop m_desktop;
-    std::unique_ptr<MainForm> m_form;
+    testsupport::Window m_window;
 };
 
 void tst_Keyboard::init()
 {
-    m_desktop = testsupport::ScriptedDesktop();
-    m_form = std::make_unique<MainForm>(m_desktop.platform());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window.open();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form()));
     QCOMPARE(focusName(), QStringLiteral("Text1"));
 }
 
 void tst_Keyboard::cleanup()
 {
-    m_form.reset();
+    m_window.destroy();
 }
 
 void tst_Keyboard::tabWalksTheLayoutOrder()
@@ -112,8 +105,8 @@ void tst_Keyboard::tabWalksTheLayoutOrder()
     QCOMPARE(back, QStringList{"Text1"} + reversed);
 
     // Once the second button is chosen, the stop is there.
-    QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);
-    QVERIFY(tabTo("Text11"));
+    QTest::mouseClick(m_window.option(2), Qt::LeftButton);
+    QVERIFY(tabTo("Text6"));
     press(Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("Option2"));
     press(Qt::Key_Tab);
@@ -166,7 +159,7 @@ void tst_Keyboard::scrollBarKeys()
     QFETCH(QString, readout);
     QFETCH(QString, shows);
 
-    auto *scroll = find<QScrollBar>(bar);
+    auto *scroll = m_window.find<QScrollBar>(bar);
     if (start != scroll->value())
         scroll->setValue(start);
     QVERIFY(tabTo(bar));
@@ -174,15 +167,15 @@ void tst_Keyboard::scrollBarKeys()
     press(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(scroll->value(), value);
     QCOMPARE(changes.size(), value == start ? 0 : 1); // one step, one change
-    QCOMPARE(find<QLineEdit>(readout)->text(), shows);
+    QCOMPARE(m_window.find<QLineEdit>(readout)->text(), shows);
     QCOMPARE(focusName(), bar);
 }
 
 void tst_Keyboard::optionArrowsSelectAndDraw()
 {
-    auto *option1 = find<QRadioButton>("Option1");
-    auto *option2 = find<QRadioButton>("Option2");
-    auto *picture = find<PictureBox>("Picture1");
+    auto *option1 = m_window.option(1);
+    auto *option2 = m_window.option(2);
+    auto *picture = m_window.picture();
 
     // From no view chosen, an arrow chooses the next button and draws its view.
     QVERIFY(tabTo("Option1"));
@@ -197,12 +190,12 @@ void tst_Keyboard::optionArrowsSelectAndDraw()
     QCOMPARE(focusName(), QStringLiteral("Option1"));
     QVERIFY(option1->isChecked() && !option2->isChecked());
     QCOMPARE(picture->toolTip(), QStringLiteral("Силы"));
-    QCOMPARE(text("Text3"), QStringLiteral(" 0 мкН")); // the force view writes its readout
+    QCOMPARE(m_window.text(3), QStringLiteral(" 0 мкН")); // the force view writes its readout
 
     press(Qt::Key_Up);
     QVERIFY(option2->isChecked());
     QCOMPARE(picture->toolTip(), QStringLiteral("Напряжённости"));
-    QVERIFY(text("Text3").isEmpty());
+    QVERIFY(m_window.text(3).isEmpty());
     press(Qt::Key_Left);
     QVERIFY(option1->isChecked());
 
@@ -220,8 +213,8 @@ void tst_Keyboard::optionArrowsSelectAndDraw()
 
 void tst_Keyboard::spaceTicksTheTestBoxes()
 {
-    auto *check1 = find<QCheckBox>("Check1");
-    auto *check2 = find<QCheckBox>("Check2");
+    auto *check1 = m_window.check(1);
+    auto *check2 = m_window.check(2);
     QVERIFY(tabTo("Check1"));
     press(Qt::Key_Space);
     QVERIFY(check1->isChecked());
@@ -272,10 +265,10 @@ void tst_Keyboard::keysPressControls()
     QVERIFY(tabTo(control));
     press(key, Qt::KeyboardModifiers(modifiers));
     if (panel == QLatin1String("(empty)"))
-        QCOMPARE(m_form->panelText(), QString());
+        QCOMPARE(m_window->panelText(), QString());
     else if (!panel.isEmpty())
-        QCOMPARE(m_form->panelText(), panel);
-    QCOMPARE(m_desktop.log, log);
+        QCOMPARE(m_window->panelText(), panel);
+    QCOMPARE(m_window.desktop.log, log);
     QCOMPARE(focusName(), control); // the focus stays where the pupil is
 }
 
@@ -284,66 +277,65 @@ void tst_Keyboard::aWholeTestFromTheKeyboard()
     QVERIFY(tabTo("Check1"));
     press(Qt::Key_Space);
     QVERIFY(tabTo("Command1"));
-    m_desktop.answers = QStringList{"1", "2", "2", "3", "1", "2", "2"};
+    m_window.desktop.answers = testsupport::keysOf(1);
     for (int q = 1; q <= 7; ++q) {
         press(Qt::Key_Return); // "Следующий вопрос" goes grey and hands the focus on
         QCOMPARE(focusName(), QStringLiteral("Command2"));
-        QVERIFY(!find<QPushButton>("Command1")->isEnabled());
+        QVERIFY(!m_window.command(1)->isEnabled());
         press(Qt::Key_Return); // "Ввод ответа" takes the answer and hands it back
         QCOMPARE(focusName(), QStringLiteral("Command1"));
-        QVERIFY(!find<QPushButton>("Command2")->isEnabled());
+        QVERIFY(!m_window.command(2)->isEnabled());
     }
-    QCOMPARE(m_desktop.log.size(), 7);
-    QCOMPARE(m_form->panelText(),
+    QCOMPARE(m_window.desktop.log.size(), 7);
+    QCOMPARE(m_window->panelText(),
              QStringLiteral("Запишите код вашего ответа  1 1 1 1 1 1 1\r\rКачество знаний= 100%"));
-    QVERIFY(!find<QCheckBox>("Check1")->isChecked());
+    QVERIFY(!m_window.check(1)->isChecked());
 }
 
 void tst_Keyboard::focusRingMarksTheFocusedControl()
 {
-    auto *ring = m_form->findChild<QFocusFrame *>(QStringLiteral("FocusRing"));
-    QVERIFY(ring);
-    const QColor ringColour = m_form->palette().color(QPalette::WindowText);
+    auto *ring = m_window.find<QFocusFrame>(QStringLiteral("FocusRing"));
+    const QColor ringColour = m_window->palette().color(QPalette::WindowText);
     // Every control in turn: Tab, and the arrow key for the second option button.
     QStringList order = TabStops.mid(1) + QStringList{"Text1"};
     order.insert(order.indexOf("Option1") + 1, "Option2");
     for (const QString &name : order) {
-        QWidget *control = find(name);
+        QWidget *control = m_window.find(name);
         // Just outside the middle of its left edge, in window pixels.
-        const QPoint outside = control->mapTo(m_form.get(), QPoint(-1, control->height() / 2));
-        const QColor before = m_form->grab().toImage().pixelColor(outside);
+        const QPoint outside = control->mapTo(m_window.form(), QPoint(-1, control->height() / 2));
+        const QColor before = m_window->grab().toImage().pixelColor(outside);
         press(name == QLatin1String("Option2") ? Qt::Key_Down : Qt::Key_Tab);
         QCOMPARE(focusName(), name);
         QCOMPARE(ring->widget(), control);
         QVERIFY(ring->isVisible());
-        const QColor after = m_form->grab().toImage().pixelColor(outside);
+        const QColor after = m_window->grab().toImage().pixelColor(outside);
         QVERIFY2(before != ringColour, qPrintable(name));
         QVERIFY2(after == ringColour, qPrintable(name + QLatin1String(": ") + after.name()));
         // The ring lies just outside the control and covers nothing of it.
-        QCOMPARE(ring->geometry(), control->geometry().adjusted(-2, -2, 2, 2));
+        const int width = qRound(2 * m_window->zoom() / 100.0);
+        QCOMPARE(ring->geometry(), control->geometry().adjusted(-width, -width, width, width));
     }
 }
 
 void tst_Keyboard::focusRingWaitsForTheKeyboard()
 {
-    auto *ring = m_form->findChild<QFocusFrame *>(QStringLiteral("FocusRing"));
-    QVERIFY(ring);
+    auto *ring = m_window.find<QFocusFrame>(QStringLiteral("FocusRing"));
     QVERIFY(!ring->isVisible()); // Text1 has the focus, but nobody used the keyboard yet
-    QTest::mouseClick(find("Command5"), Qt::LeftButton);
+    QTest::mouseClick(m_window.find("Command5"), Qt::LeftButton);
     QCOMPARE(focusName(), QStringLiteral("Command5"));
     QVERIFY(!ring->isVisible());
 
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(ring->widget(), find("Command4"));
+    QCOMPARE(ring->widget(), m_window.find("Command4"));
     QVERIFY(ring->isVisible());
     // From then on it follows a click too.
-    QTest::mouseClick(find("Check1"), Qt::LeftButton);
-    QCOMPARE(ring->widget(), find("Check1"));
+    QTest::mouseClick(m_window.find("Check1"), Qt::LeftButton);
+    QCOMPARE(ring->widget(), m_window.find("Check1"));
 
     // A double click on the ring is one on the window background.
-    QTest::mouseDClick(m_form.get(), Qt::LeftButton, {}, ring->geometry().topLeft());
-    QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, ring->geometry().topLeft());
-    QCOMPARE(m_desktop.log, QStringList{"end"});
+    QTest::mouseDClick(m_window.form(), Qt::LeftButton, {}, ring->geometry().topLeft());
+    QTest::mouseRelease(m_window.form(), Qt::LeftButton, {}, ring->geometry().topLeft());
+    QCOMPARE(m_window.desktop.log, QStringList{"end"});
 }
 
 QTEST_MAIN(tst_Keyboard)

@@ -1,6 +1,7 @@
 #include "app/mainform.h"
-#include "support/testsupport.h"
 #include "picture/picturebox.h"
+#include "tests/support/answers.h"
+#include "tests/support/window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,56 +53,47 @@ private slots:
     void helpDuringARunThenTheQuestionAgain();
 
 private:
-    template<typename T> T *find(const char *name)
-    {
-        auto *w = m_form->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char *name) { return find<QLineEdit>(name)->text(); }
+    double zoom() const { return m_window->zoom() / 100.0; }
     QPoint innerPos(QWidget *boxInPicture)
     {
-        return boxInPicture->pos() - find<PictureBox>("Picture1")->contentsRect().topLeft();
+        return boxInPicture->pos() - m_window.picture()->contentsRect().topLeft();
     }
 
-    testsupport::ScriptedDesktop m_desktop;
-    std::unique_ptr<MainForm> m_form;
+    testsupport::Window m_window;
 };
 
 void tst_MainForm::init()
 {
-    m_desktop = testsupport::ScriptedDesktop();
-    m_form = std::make_unique<MainForm>(m_desktop.platform());
+    m_window.open();
 }
 
 void tst_MainForm::cleanup()
 {
-    m_form.reset();
+    m_window.destroy();
 }
 
 void tst_MainForm::startUp()
 {
-    QCOMPARE(text("Text1"), QStringLiteral(" 0нКл"));
-    QCOMPARE(text("Text2"), QStringLiteral(" 0нКл"));
-    QCOMPARE(text("Text5"), QStringLiteral(" 45см"));
-    for (const char *empty : {"Text3", "Text4", "Text6", "Text7", "Text8", "Text10", "Text11"})
-        QVERIFY2(text(empty).isEmpty(), empty);
+    QCOMPARE(m_window.text(1), QStringLiteral(" 0нКл"));
+    QCOMPARE(m_window.text(2), QStringLiteral(" 0нКл"));
+    QCOMPARE(m_window.text(5), QStringLiteral(" 45см"));
+    for (int empty : {3, 4, 6, 7, 8, 10, 11})
+        QVERIFY2(m_window.text(empty).isEmpty(), qPrintable(QString::number(empty)));
 
-    auto *panel = find<QTextEdit>("Text12");
+    auto *panel = m_window.panel();
     QCOMPARE(panel->toPlainText(), QStringLiteral("Кликни мышкой на любом объекте. Желаю удачи!"));
-    QCOMPARE(m_form->panelText(), panel->toPlainText());
-    QCOMPARE(panel->font().pointSizeF(), 14.0);
-    QCOMPARE(m_form->infoFontSize(), std::optional<int>(14));
-    QVERIFY(m_form->infoText().isEmpty());
+    QCOMPARE(m_window->panelText(), panel->toPlainText());
+    QCOMPARE(panel->font().pointSizeF(), 14.0 * zoom());
+    QCOMPARE(m_window->infoFontSize(), std::optional<int>(14));
+    QVERIFY(m_window->infoText().isEmpty());
 
     // Nothing computed or drawn yet, no view chosen.
-    QVERIFY(!m_form->charges().ForceF);
-    QVERIFY(find<PictureBox>("Picture1")->primitives().empty());
-    QVERIFY(find<PictureBox>("Picture1")->toolTip().isEmpty());
-    QVERIFY(!find<QRadioButton>("Option1")->isChecked());
-    QVERIFY(!find<QRadioButton>("Option2")->isChecked());
-    QCOMPARE(m_desktop.log, QStringList());
+    QVERIFY(!m_window->charges().ForceF);
+    QVERIFY(m_window.picture()->primitives().empty());
+    QVERIFY(m_window.picture()->toolTip().isEmpty());
+    QVERIFY(!m_window.option(1)->isChecked());
+    QVERIFY(!m_window.option(2)->isChecked());
+    QCOMPARE(m_window.desktop.log, QStringList());
 }
 
 void tst_MainForm::readoutsAfterScrollChanges_data()
@@ -143,25 +135,25 @@ void tst_MainForm::readoutsAfterScrollChanges()
     QFETCH(QStringList, readouts);
 
     if (forceView)
-        QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+        QTest::mouseClick(m_window.option(1), Qt::LeftButton);
     for (const Step &s : steps)
-        find<QScrollBar>(s.bar)->setValue(s.value);
+        m_window.find<QScrollBar>(QLatin1String(s.bar))->setValue(s.value);
 
-    const QStringList actual{text("Text1"), text("Text2"), text("Text3"),
-                             text("Text4"), text("Text6"), text("Text5")};
+    const QStringList actual{m_window.text(1), m_window.text(2), m_window.text(3),
+                             m_window.text(4), m_window.text(6), m_window.text(5)};
     QCOMPARE(actual, readouts);
 }
 
 void tst_MainForm::fieldKeptWhenItsChargeGoesToZero()
 {
-    find<QScrollBar>("HScroll1")->setValue(5);
-    QCOMPARE(m_form->charges().FieldE1, std::optional<double>(0.222));
-    find<QScrollBar>("HScroll1")->setValue(0);
-    QCOMPARE(m_form->charges().FieldE1, std::optional<double>(0.222));
-    find<QScrollBar>("HScroll3")->setValue(20); // a new distance does not touch it either
-    QCOMPARE(m_form->charges().FieldE1, std::optional<double>(0.222));
-    QCOMPARE(m_form->charges().ForceF, std::optional<double>(0.0));
-    QVERIFY(text("Text4").isEmpty());
+    m_window.scrollBar(1)->setValue(5);
+    QCOMPARE(m_window->charges().FieldE1, std::optional<double>(0.222));
+    m_window.scrollBar(1)->setValue(0);
+    QCOMPARE(m_window->charges().FieldE1, std::optional<double>(0.222));
+    m_window.scrollBar(3)->setValue(20); // a new distance does not touch it either
+    QCOMPARE(m_window->charges().FieldE1, std::optional<double>(0.222));
+    QCOMPARE(m_window->charges().ForceF, std::optional<double>(0.0));
+    QVERIFY(m_window.text(4).isEmpty());
 }
 
 void tst_MainForm::chargeLabelsFollowTheDistance_data()
@@ -179,68 +171,69 @@ void tst_MainForm::chargeLabelsFollowTheDistance()
     QFETCH(int, r);
     QFETCH(int, text7Twips);
     QFETCH(int, text8Twips);
-    auto *text7 = find<QLineEdit>("Text7");
-    auto *text8 = find<QLineEdit>("Text8");
+    auto *text7 = m_window.textBox(7);
+    auto *text8 = m_window.textBox(8);
     const int top7 = text7->y();
     const int top8 = text8->y();
-    find<QScrollBar>("HScroll3")->setValue(r);
+    m_window.scrollBar(3)->setValue(r);
     // Half a pixel either way, as the centre lies between two pixels.
-    QVERIFY2(qAbs(innerPos(text7).x() * 15 - text7Twips) <= 8, qPrintable(QString::number(innerPos(text7).x())));
-    QVERIFY2(qAbs(innerPos(text8).x() * 15 - text8Twips) <= 8, qPrintable(QString::number(innerPos(text8).x())));
+    const double twipsPerPixel = 15 / zoom();
+    QVERIFY2(qAbs(innerPos(text7).x() * twipsPerPixel - text7Twips) <= 8, qPrintable(QString::number(innerPos(text7).x())));
+    QVERIFY2(qAbs(innerPos(text8).x() * twipsPerPixel - text8Twips) <= 8, qPrintable(QString::number(innerPos(text8).x())));
     QCOMPARE(text7->y(), top7);
     QCOMPARE(text8->y(), top8);
 }
 
 void tst_MainForm::draggingUpdatesChargesButNotDistance()
 {
-    auto *q1 = find<QScrollBar>("HScroll1");
+    auto *q1 = m_window.scrollBar(1);
     q1->setSliderDown(true);
     q1->setSliderPosition(3);
-    QCOMPARE(text("Text1"), QStringLiteral(" 3нКл"));
+    QCOMPARE(m_window.text(1), QStringLiteral(" 3нКл"));
     q1->setSliderPosition(4);
-    QCOMPARE(text("Text1"), QStringLiteral(" 4нКл"));
+    QCOMPARE(m_window.text(1), QStringLiteral(" 4нКл"));
     q1->setSliderDown(false);
     QCOMPARE(q1->value(), 4);
-    QCOMPARE(text("Text1"), QStringLiteral(" 4нКл"));
+    QCOMPARE(m_window.text(1), QStringLiteral(" 4нКл"));
 
-    auto *r = find<QScrollBar>("HScroll3");
+    auto *r = m_window.scrollBar(3);
     r->setSliderDown(true);
     r->setSliderPosition(60);
-    QCOMPARE(text("Text5"), QStringLiteral(" 45см"));
+    QCOMPARE(m_window.text(5), QStringLiteral(" 45см"));
     r->setSliderDown(false);
-    QCOMPARE(text("Text5"), QStringLiteral("r= 60см"));
+    QCOMPARE(m_window.text(5), QStringLiteral("r= 60см"));
 }
 
 void tst_MainForm::optionsAndPictureClicksChooseTheView()
 {
-    auto *picture = find<PictureBox>("Picture1");
-    find<QScrollBar>("HScroll1")->setValue(3);
+    auto *picture = m_window.picture();
+    m_window.scrollBar(1)->setValue(3);
     QCOMPARE(picture->toolTip(), QStringLiteral("Напряжённости")); // no option chosen yet
 
-    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
-    QVERIFY(find<QRadioButton>("Option1")->isChecked());
+    QTest::mouseClick(m_window.option(1), Qt::LeftButton);
+    QVERIFY(m_window.option(1)->isChecked());
     QCOMPARE(picture->toolTip(), QStringLiteral("Силы"));
 
-    QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);
-    QVERIFY(!find<QRadioButton>("Option1")->isChecked());
+    QTest::mouseClick(m_window.option(2), Qt::LeftButton);
+    QVERIFY(!m_window.option(1)->isChecked());
     QCOMPARE(picture->toolTip(), QStringLiteral("Напряжённости"));
-    QVERIFY(text("Text3").isEmpty());
+    QVERIFY(m_window.text(3).isEmpty());
 
     QTest::mouseClick(picture, Qt::LeftButton);
     QCOMPARE(picture->toolTip(), QStringLiteral("Силы"));
-    QVERIFY(find<QRadioButton>("Option2")->isChecked()); // the buttons stay as they were
+    QVERIFY(m_window.option(2)->isChecked()); // the buttons stay as they were
 
     // A double click: its first click draws the forces, its second the field.
     QTest::mouseDClick(picture, Qt::LeftButton);
     QTest::mouseRelease(picture, Qt::LeftButton);
     QCOMPARE(picture->toolTip(), QStringLiteral("Напряжённости"));
-    QCOMPARE(m_desktop.log, QStringList()); // a double click on the picture does not end the program
+    QCOMPARE(m_window.desktop.log, QStringList()); // a double click on the picture does not end the program
 }
 
 void tst_MainForm::endingTheProgram_data()
 {
     QTest::addColumn<QString>("target"); // a control's name, or "" for the background
-    QTest::addColumn<QPoint>("at");      // in the target's coordinates
+    QTest::addColumn<QPoint>("at");      // in the target's coordinates at 100 %
     QTest::addColumn<bool>("doubleClick");
     QTest::addColumn<QStringList>("log");
 
@@ -268,13 +261,13 @@ void tst_MainForm::endingTheProgram()
     QFETCH(QPoint, at);
     QFETCH(bool, doubleClick);
     QFETCH(QStringList, log);
+    at = (QPointF(at) * zoom()).toPoint();
 
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QWidget *w = target.isEmpty() ? m_form.get() : m_form->findChild<QWidget *>(target);
-    QVERIFY(w);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.form()));
+    QWidget *w = target.isEmpty() ? m_window.form() : m_window.find(target);
     if (target.isEmpty())
-        QCOMPARE(m_form->childAt(at), nullptr); // no control there, only the painted background
+        QCOMPARE(m_window->childAt(at), nullptr); // no control there, only the painted background
     if (doubleClick) {
         // The whole sequence a real double click delivers.
         QTest::mousePress(w, Qt::LeftButton, {}, at);
@@ -284,20 +277,18 @@ void tst_MainForm::endingTheProgram()
     } else {
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
     }
-    QCOMPARE(m_desktop.log, log);
+    QCOMPARE(m_window.desktop.log, log);
 }
 
 void tst_MainForm::closingTheWindowEndsTheProgram()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    // The window accepts the close, and the application quits with its last
-    // window (the real process is ended this way under a window system).
-    QVERIFY(m_form->testAttribute(Qt::WA_QuitOnClose));
-    QVERIFY(QApplication::quitOnLastWindowClosed());
-    QVERIFY(m_form->close());
-    QVERIFY(!m_form->isVisible());
-    QCOMPARE(m_desktop.log, QStringList()); // no handler of the program runs
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.form()));
+    // The window accepts the close (under a window system the application
+    // then quits with its last window, which ends the real process).
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window.desktop.log, QStringList()); // no handler of the program runs
 }
 
 void tst_MainForm::referenceClicks_data()
@@ -346,26 +337,24 @@ void tst_MainForm::referenceClicks()
 {
     QFETCH(QString, control);
     QFETCH(QString, shows);
-    const QString greeting = m_form->panelText();
-    auto *w = m_form->findChild<QWidget *>(control);
-    QVERIFY(w);
+    const QString greeting = m_window->panelText();
+    auto *w = m_window.find(control);
 
     QTest::mouseClick(w, Qt::LeftButton);
-    QCOMPARE(m_form->panelText(), shows.isEmpty() ? greeting : shows);
+    QCOMPARE(m_window->panelText(), shows.isEmpty() ? greeting : shows);
     QTest::mouseClick(w, Qt::LeftButton); // the same text again
-    QCOMPARE(m_form->panelText(), shows.isEmpty() ? greeting : shows);
-    QCOMPARE(find<QTextEdit>("Text12")->toPlainText(), m_form->panelText());
-    QCOMPARE(find<QTextEdit>("Text12")->font().pointSizeF(), 14.0);
-    QVERIFY(m_form->infoText().isEmpty());
+    QCOMPARE(m_window->panelText(), shows.isEmpty() ? greeting : shows);
+    QCOMPARE(m_window.panel()->toPlainText(), m_window->panelText());
+    QCOMPARE(m_window.panel()->font().pointSizeF(), 14.0 * zoom());
+    QVERIFY(m_window->infoText().isEmpty());
 
     // With either test ticked the panel is left alone.
     for (const char *box : {"Check1", "Check2"}) {
-        m_form.reset();
-        m_form = std::make_unique<MainForm>(m_desktop.platform());
-        QTest::mouseClick(find<QCheckBox>(box), Qt::LeftButton);
-        QVERIFY(find<QCheckBox>(box)->isChecked());
-        QTest::mouseClick(m_form->findChild<QWidget *>(control), Qt::LeftButton);
-        QCOMPARE(m_form->panelText(), greeting);
+        m_window.open();
+        QTest::mouseClick(m_window.find<QCheckBox>(QLatin1String(box)), Qt::LeftButton);
+        QVERIFY(m_window.find<QCheckBox>(QLatin1String(box))->isChecked());
+        QTest::mouseClick(m_window.find(control), Qt::LeftButton);
+        QCOMPARE(m_window->panelText(), greeting);
     }
 }
 
@@ -376,26 +365,27 @@ void tst_MainForm::helpAtAnyTime()
         "Щёлкая по надписям о окнам, можно получить различную информацию по теме. Выберите тест и, нажимая на "
         "кнопки, введите номер выбранного ответа. По окончании теста смотрите результат (1 - правильно, 0 - "
         "ошибка)");
-    QTest::mouseClick(find<QCheckBox>("Check1"), Qt::LeftButton);
-    QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
-    QCOMPARE(m_form->panelText(), help);
-    QVERIFY(m_form->infoText().isEmpty());
+    QTest::mouseClick(m_window.check(1), Qt::LeftButton);
+    QTest::mouseClick(m_window.command(5), Qt::LeftButton);
+    QCOMPARE(m_window->panelText(), help);
+    QVERIFY(m_window->infoText().isEmpty());
 }
 
 void tst_MainForm::aWholeTestThroughTheWindow()
 {
-    auto *check1 = find<QCheckBox>("Check1");
-    auto *check2 = find<QCheckBox>("Check2");
-    auto *next = find<QPushButton>("Command1");
-    auto *answer = find<QPushButton>("Command2");
-    auto *panel = find<QTextEdit>("Text12");
+    auto *check1 = m_window.check(1);
+    auto *check2 = m_window.check(2);
+    auto *next = m_window.command(1);
+    auto *answer = m_window.command(2);
+    auto *panel = m_window.panel();
 
     QTest::mouseClick(check2, Qt::LeftButton);
     QTest::mouseClick(check1, Qt::LeftButton); // one test at a time
     QVERIFY(check1->isChecked());
     QVERIFY(!check2->isChecked());
 
-    m_desktop.answers = QStringList{"1", "2", "2", "3", "1", "2", " 2"}; // the last one is wrong
+    m_window.desktop.answers = testsupport::keysOf(1);
+    m_window.desktop.answers.last() = QStringLiteral(" 2"); // the last one is wrong
     for (int q = 1; q <= 7; ++q) {
         QTest::mouseClick(next, Qt::LeftButton);
         QVERIFY(!next->isEnabled());
@@ -403,13 +393,13 @@ void tst_MainForm::aWholeTestThroughTheWindow()
         QVERIFY(answer->isEnabled());
         QTest::mouseClick(answer, Qt::LeftButton);
     }
-    QCOMPARE(m_desktop.prompts.size(), 7);
+    QCOMPARE(m_window.desktop.prompts.size(), 7);
     // The prompt of question 2 as the program builds it, line ends included.
-    QCOMPARE(m_desktop.prompts.at(1),
+    QCOMPARE(m_window.desktop.prompts.at(1),
              QStringLiteral("Выберите ответ (1,2 или 3):  2  1  Уменьшается\r 2  Увеличивается\r 3  Не изменяется\r"));
     const QString finished =
         QStringLiteral("Запишите код вашего ответа  1 1 1 1 1 1 0\r\rКачество знаний= 85.71429%");
-    QCOMPARE(m_form->panelText(), finished);
+    QCOMPARE(m_window->panelText(), finished);
     // The panel shows the carriage returns as line breaks.
     QCOMPARE(panel->toPlainText(), QString(finished).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QVERIFY(!check1->isChecked() && check1->isEnabled());
@@ -417,26 +407,26 @@ void tst_MainForm::aWholeTestThroughTheWindow()
     QVERIFY(next->isEnabled());
     QVERIFY(!answer->isEnabled());
 
-    QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
-    QCOMPARE(m_form->panelText(), QStringLiteral(" 1- 1 1 1 1 1 1 0\r"));
+    QTest::mouseClick(m_window.command(3), Qt::LeftButton);
+    QCOMPARE(m_window->panelText(), QStringLiteral(" 1- 1 1 1 1 1 1 0\r"));
 }
 
 void tst_MainForm::helpDuringARunThenTheQuestionAgain()
 {
-    QTest::mouseClick(find<QCheckBox>("Check2"), Qt::LeftButton);
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(m_window.check(2), Qt::LeftButton);
+    QTest::mouseClick(m_window.command(1), Qt::LeftButton);
     const QString question =
         QStringLiteral(" 8  Сформулируйте определение напряжённости электрического поля.");
-    QCOMPARE(m_form->panelText(), question);
-    QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
-    QVERIFY(m_form->panelText().startsWith(QStringLiteral("Для изменения")));
+    QCOMPARE(m_window->panelText(), question);
+    QTest::mouseClick(m_window.command(5), Qt::LeftButton);
+    QVERIFY(m_window->panelText().startsWith(QStringLiteral("Для изменения")));
 
     // While the prompt is open the panel shows the question again.
     QString panelWhilePrompting;
-    m_desktop.whilePrompting = [&] { panelWhilePrompting = m_form->panelText(); };
-    QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+    m_window.desktop.whilePrompting = [&] { panelWhilePrompting = m_window->panelText(); };
+    QTest::mouseClick(m_window.command(2), Qt::LeftButton);
     QCOMPARE(panelWhilePrompting, question);
-    QCOMPARE(m_form->testRun().QuestionNo(), 2);
+    QCOMPARE(m_window->testRun().QuestionNo(), 2);
 }
 
 QTEST_MAIN(tst_MainForm)

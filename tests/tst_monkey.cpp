@@ -1,18 +1,23 @@
 // A pupil let loose on the window: seeded random sequences of scroll steps,
 // thumb drags, clicks and double clicks on every control but "Выход", the
 // three test buttons answered from a table of bad inputs, reference clicks and
-// "Справка". After every event the window must still agree with itself.
+// "Справка"; keys held down on the buttons and readouts ("Выход" too), and a
+// screen reader working the window while the answer prompt is open. After
+// every event the window must still agree with itself.
 //
 // COULOMB_MONKEY_SEEDS=1,2,3 and COULOMB_MONKEY_EVENTS=100000 override the
 // seeds and the number of events per seed; a failure names the seed and the
 // event, which is all it takes to replay it.
 
 #include "app/mainform.h"
-#include "support/testsupport.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
 #include "quiz/questionbank.h"
+#include "tests/support/answers.h"
+#include "tests/support/oracles.h"
+#include "tests/support/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -57,47 +62,60 @@ private:
 };
 
 // What a pupil may type into the prompt besides the three digits.
-QStringList badAnswers()
-{
-    return {QString(),
-            QStringLiteral(" 2"),
-            QStringLiteral("2 "),
-            QStringLiteral("2."),
-            QStringLiteral("два"),
-            QString(1024 * 1024, QLatin1Char('2')),
-            QStringLiteral("2") + QChar(0),
-            QStringLiteral("2") + QChar(13),
-            QStringLiteral("\n2\n"),
-            QStringLiteral("\u200F2"),
-            QStringLiteral("2") + QChar(0xD83D),
-            QStringLiteral("2\uFE0F\u20E3"),
-            QStringLiteral("\U0001F600"),
-            QStringLiteral("4"),
-            QStringLiteral("-1")};
-}
-
-const char *const Keys[] = {"1", "2", "2", "3", "1", "2", "2", "1", "3", "2", "1", "2", "1", "2"}; // bank 1..14
-const char *const PerCent[] = {" 0", " 14.28571", " 28.57143", " 42.85714", " 57.14286", " 71.42857", " 85.71429", " 100"};
-
 enum class Role { Option, Picture, Check, Next, Enter, Results, Help, Reference, Inert };
 enum class View { None, Forces, Fields };
 
 struct Control
 {
+    Control(const char *controlName, Role controlRole, int controlIndex = 0, std::optional<info::Topic> shows = {})
+        : name(controlName)
+        , role(controlRole)
+        , index(controlIndex)
+        , topic(shows)
+    {
+    }
+
     const char *name;
     Role role;
-    int index = 0;                    // Option1/2, Check1/2: 0 or 1
+    int index;                        // Option1/2, Check1/2: 0 or 1
     std::optional<info::Topic> topic; // what a reference click shows
     QWidget *widget = nullptr;
 };
 
-enum class Kind { Action, Key, Wheel, BarClick, DragPress, DragMove, DragRelease, Click, DoubleClick };
+enum class Kind { Action, Key, Wheel, BarClick, DragPress, DragMove, DragRelease, Click, DoubleClick, HeldKey };
+
+// How a key comes: pressed afresh, or held and repeated, as the toolkit marks
+// a repeat or as X sends it when the toolkit misses the pair (a release and a
+// press of one time stamp, unmarked).
+enum class Press { Fresh, Marked, SameTime };
 
 struct Event
 {
     Kind kind;
-    int target; // a scroll bar 0..2, or an index into the controls
+    int target; // a scroll bar 0..2, an index into the controls, or (held keys) into HeldKeyTargets
     int arg;    // the action, key, wheel direction, or a position in the bar or of its thumb
+    Press press = Press::Fresh;
+};
+
+// Where a held key lands, and which keys: the ones that press, tick, click
+// or choose, on every kind of control that takes them.
+const char *const HeldKeyTargets[] = {"Option1", "Option2", "Check1", "Check2", "Command1", "Command2",
+                                      "Command3", "Command4", "Command5", "Text1", "Text3", "Picture1"};
+const Qt::Key HeldKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Down, Qt::Key_Right, Qt::Key_Escape};
+
+// What a screen reader does to the window while the answer prompt is open:
+// every kind of action on every kind of control that has one.
+struct ReaderAction
+{
+    const char *control;
+    const char *action; // an action's name, or "value" for a new value
+};
+const ReaderAction ReaderActions[] = {
+    {"Command1", "Press"},     {"Command2", "Press"},     {"Command3", "Press"},     {"Command4", "Press"},
+    {"Command5", "Press"},     {"Check1", "Toggle"},      {"Check2", "Toggle"},      {"Option1", "Toggle"},
+    {"Option2", "Toggle"},     {"HScroll1", "Increase"},  {"HScroll2", "Decrease"},  {"HScroll3", "Increase"},
+    {"HScroll1", "value"},     {"HScroll3", "value"},     {"Text1", "SetFocus"},     {"Text12", "SetFocus"},
+    {"Picture1", "SetFocus"},  {"HScroll2", "SetFocus"},  {"Command4", "SetFocus"},  {"Check1", "SetFocus"},
 };
 
 const QAbstractSlider::SliderAction Actions[] = {
@@ -127,6 +145,8 @@ private:
     void setUp(quint64 seed);
     Event nextEvent();
     void perform(const Event &e);
+    void sendKey(QWidget *to, Qt::Key key, Press press);
+    void readerActsInThePrompt();
     Snapshot snapshot() const;
     QString verify(const Event &e, const Snapshot &before);
     QString invariants() const;
@@ -134,7 +154,9 @@ private:
     QString question(int bank) const { return wholeText(bank) + QLatin1Char(' ') + m_bank.Questions[bank]; }
 
     std::unique_ptr<Rng> m_rng;
-    std::unique_ptr<MainForm> m_form;
+    testsupport::Window m_window;
+    QWidget *m_heldKeyTargets[std::size(HeldKeyTargets)] = {};
+    quint64 m_clock = 1000; // time stamps of the keys, in ms
     quiz::QuestionBank m_bank;
     QStringList m_bad;
     std::vector<Control> m_controls;
@@ -158,6 +180,8 @@ private:
     // The prompts of the current event.
     int m_prompts = 0, m_promptSlot = 0;
     QString m_prompt, m_answer;
+    QStringList m_readerDid; // what the screen reader did in them
+    QWidget *m_focusInPrompt = nullptr;
 };
 
 void tst_Monkey::randomPupil_data()
@@ -181,7 +205,9 @@ void tst_Monkey::setUp(quint64 seed)
 {
     m_rng = std::make_unique<Rng>(seed);
     m_bank.fill();
-    m_bad = badAnswers();
+    m_bad.clear();
+    for (const auto &odd : testsupport::oddAnswers())
+        m_bad << odd.text;
     m_view = View::None;
     m_forceShown = false;
     m_rMoved = false;
@@ -194,16 +220,18 @@ void tst_Monkey::setUp(quint64 seed)
     m_desktopCalls.clear();
 
     Platform platform;
-    platform.askText = [this](QWidget *, const QString &prompt) {
+    platform.askText = [this](QWidget *, const QString &prompt, const PromptPlace &) {
         ++m_prompts;
         m_prompt = prompt;
-        m_promptSlot = m_form->testRun().QuestionNo();
+        m_promptSlot = m_window->testRun().QuestionNo();
+        m_focusInPrompt = m_window->focusWidget();
+        readerActsInThePrompt();
         m_answer = m_rng->below(2) ? QString::number(1 + m_rng->below(3)) : m_bad.at(m_rng->below(m_bad.size()));
         return m_answer;
     };
     platform.beep = [this] { m_desktopCalls << QStringLiteral("beep"); };
     platform.endProgram = [this] { m_desktopCalls << QStringLiteral("end"); };
-    m_form = std::make_unique<MainForm>(platform);
+    m_window.open(platform);
 
     using T = info::Topic;
     m_controls = {
@@ -221,27 +249,27 @@ void tst_Monkey::setUp(quint64 seed)
         {"Text12", Role::Inert},
     };
     for (Control &c : m_controls) {
-        c.widget = m_form->findChild<QWidget *>(QLatin1String(c.name));
-        QVERIFY2(c.widget, c.name);
+        c.widget = m_window.find(QLatin1String(c.name));
         if (auto *panel = qobject_cast<QTextEdit *>(c.widget))
             c.widget = panel->viewport(); // where a click on the panel lands
     }
     for (int i = 0; i < 3; ++i)
-        m_bars[i] = m_form->findChild<QScrollBar *>(QStringLiteral("HScroll%1").arg(i + 1));
+        m_bars[i] = m_window.scrollBar(i + 1);
     for (int i = 1; i <= 11; ++i)
-        m_text[i] = m_form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i));
+        m_text[i] = m_window.textBox(i);
     for (int i = 0; i < 2; ++i) {
-        m_checks[i] = m_form->findChild<QCheckBox *>(QStringLiteral("Check%1").arg(i + 1));
-        m_options[i] = m_form->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(i + 1));
+        m_checks[i] = m_window.check(i + 1);
+        m_options[i] = m_window.option(i + 1);
     }
-    m_next = m_form->findChild<QPushButton *>(QStringLiteral("Command1"));
-    m_enter = m_form->findChild<QPushButton *>(QStringLiteral("Command2"));
-    m_picture = m_form->findChild<PictureBox *>(QStringLiteral("Picture1"));
+    for (size_t i = 0; i < std::size(HeldKeyTargets); ++i)
+        m_heldKeyTargets[i] = m_window.find(QLatin1String(HeldKeyTargets[i]));
+    m_next = m_window.command(1);
+    m_enter = m_window.command(2);
+    m_picture = m_window.picture();
 
     // Every result shown in the panel is a finished test.
-    auto *panel = m_form->findChild<QTextEdit *>(QStringLiteral("Text12"));
-    connect(panel, &QTextEdit::textChanged, m_form.get(), [this] {
-        if (m_form->panelText().startsWith(QStringLiteral("Запишите код вашего ответа ")))
+    connect(m_window.panel(), &QTextEdit::textChanged, m_window.form(), [this] {
+        if (m_window->panelText().startsWith(QStringLiteral("Запишите код вашего ответа ")))
             ++m_finished;
     });
 }
@@ -274,7 +302,7 @@ Event tst_Monkey::nextEvent()
     if (roll < 180)
         return {Kind::Action, rng.below(3), rng.below(6)};
     if (roll < 210)
-        return {Kind::Key, rng.below(3), rng.below(6)};
+        return {Kind::Key, rng.below(3), rng.below(6), Press(rng.below(3))};
     if (roll < 220)
         return {Kind::Wheel, rng.below(3), rng.below(2) ? 120 : -120};
     if (roll < 240) {
@@ -303,20 +331,28 @@ Event tst_Monkey::nextEvent()
         return {Kind::Click, index("Command3"), 0};
     if (roll < 700)
         return {Kind::Click, index("Command5"), 0};
-    if (roll < 900)
+    if (roll < 870)
         return {Kind::Click, index("Label1") + rng.below(static_cast<int>(m_controls.size()) - index("Label1")), 0};
+    if (roll < 900)
+        return {Kind::HeldKey, rng.below(int(std::size(HeldKeyTargets))), rng.below(int(std::size(HeldKeys))),
+                rng.below(2) ? Press::Marked : Press::SameTime};
     return {Kind::DoubleClick, rng.below(static_cast<int>(m_controls.size())), 0};
 }
 
 void tst_Monkey::perform(const Event &e)
 {
     m_prompts = 0;
+    m_readerDid.clear();
+    m_focusInPrompt = nullptr;
     switch (e.kind) {
     case Kind::Action:
         m_bars[e.target]->triggerAction(Actions[e.arg]);
         break;
     case Kind::Key:
-        QTest::keyClick(m_bars[e.target], ScrollKeys[e.arg]);
+        sendKey(m_bars[e.target], ScrollKeys[e.arg], e.press);
+        break;
+    case Kind::HeldKey:
+        sendKey(m_heldKeyTargets[e.target], HeldKeys[e.arg], e.press);
         break;
     case Kind::Wheel: {
         QScrollBar *bar = m_bars[e.target];
@@ -353,10 +389,54 @@ void tst_Monkey::perform(const Event &e)
     }
 }
 
+void tst_Monkey::sendKey(QWidget *to, Qt::Key key, Press press)
+{
+    const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                         : key == Qt::Key_Space                        ? QStringLiteral(" ")
+                                                                       : QString();
+    const auto send = [&](QEvent::Type type, bool repeat, quint64 time) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(to, &event);
+    };
+    m_clock += 40;
+    switch (press) {
+    case Press::Fresh:
+        send(QEvent::KeyPress, false, m_clock);
+        send(QEvent::KeyRelease, false, m_clock + 10);
+        break;
+    case Press::Marked:
+        send(QEvent::KeyRelease, true, m_clock);
+        send(QEvent::KeyPress, true, m_clock);
+        break;
+    case Press::SameTime:
+        send(QEvent::KeyRelease, false, m_clock);
+        send(QEvent::KeyPress, false, m_clock);
+        break;
+    }
+}
+
+void tst_Monkey::readerActsInThePrompt()
+{
+    m_readerDid.clear();
+    for (int n = m_rng->below(4); n > 0; --n) {
+        const ReaderAction &a = ReaderActions[m_rng->below(int(std::size(ReaderActions)))];
+        auto *control = m_window->findChild<QWidget *>(QLatin1String(a.control));
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(control);
+        if (qstrcmp(a.action, "value") == 0) {
+            QAccessibleValueInterface *value = i->valueInterface();
+            value->setCurrentValue(value->currentValue().toInt() + 1 + m_rng->below(5));
+        } else {
+            i->actionInterface()->doAction(QLatin1String(a.action));
+        }
+        m_readerDid << QLatin1String(a.control) + QLatin1Char(' ') + QLatin1String(a.action);
+    }
+}
+
 Snapshot tst_Monkey::snapshot() const
 {
     Snapshot s;
-    s.panel = m_form->panelText();
+    s.panel = m_window->panelText();
     for (int i = 0; i < 2; ++i) {
         s.ticked[i] = m_checks[i]->isChecked();
         s.boxEnabled[i] = m_checks[i]->isEnabled();
@@ -364,8 +444,8 @@ Snapshot tst_Monkey::snapshot() const
     }
     s.nextEnabled = m_next->isEnabled();
     s.enterEnabled = m_enter->isEnabled();
-    s.questionNo = m_form->testRun().QuestionNo();
-    s.resultCount = m_form->testRun().ResultCount();
+    s.questionNo = m_window->testRun().QuestionNo();
+    s.resultCount = m_window->testRun().ResultCount();
     for (int i = 0; i < 3; ++i) {
         s.position[i] = m_bars[i]->sliderPosition();
         s.value[i] = m_bars[i]->value();
@@ -384,6 +464,22 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
     const Role role = (e.kind == Kind::Click || e.kind == Kind::DoubleClick) ? m_controls[e.target].role : Role::Inert;
     if (m_prompts != 0 && role != Role::Enter)
         return QStringLiteral("the answer prompt opened");
+    // A screen reader's press is a click a moment later, the button held
+    // down meanwhile: a press taken while the prompt was open shows so.
+    for (auto *button : m_window->findChildren<QPushButton *>())
+        if (button->isDown())
+            return QStringLiteral("%1 was pressed (the reader did: %2)")
+                .arg(button->objectName(), m_readerDid.join(QStringLiteral(", ")));
+
+    if (e.kind == Kind::HeldKey) {
+        if (!panelAlone || !testBoxesAlone || after.option[0] != before.option[0] || after.option[1] != before.option[1]
+            || after.questionNo != before.questionNo)
+            return QStringLiteral("a held key acted");
+        for (int i = 0; i < 3; ++i)
+            if (after.value[i] != before.value[i] || after.position[i] != before.position[i])
+                return QStringLiteral("a held key moved HScroll%1").arg(i + 1);
+        return {};
+    }
 
     if (e.kind != Kind::Click && e.kind != Kind::DoubleClick) {
         const int b = e.target;
@@ -463,7 +559,15 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
             break;
         }
         if (m_prompts != 1)
-            return QStringLiteral("%1 prompts for one click").arg(m_prompts);
+            return QStringLiteral("%1 prompts for one click (the reader did: %2)")
+                .arg(m_prompts)
+                .arg(m_readerDid.join(QStringLiteral(", ")));
+        // The click gave "Ввод ответа" the focus, and it hands it on as it
+        // goes grey, whatever the reader did to the focus meanwhile.
+        if (m_focusInPrompt != m_enter || m_window->focusWidget() != m_next)
+            return QStringLiteral("the focus on %1 after the prompt (the reader did: %2)")
+                .arg(m_window->focusWidget() ? m_window->focusWidget()->objectName() : QStringLiteral("nothing"),
+                     m_readerDid.join(QStringLiteral(", ")));
         const int test = before.ticked[0] ? 0 : 1;
         const int slot = before.questionNo;
         const int bank = slot + 7 * test;
@@ -473,11 +577,11 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
         if (m_promptSlot != slot
             || m_prompt != QStringLiteral("Выберите ответ (1,2 или 3): ") + wholeText(bank) + QLatin1Char(' ') + choices)
             return QStringLiteral("prompt \"%1\" for question %2").arg(m_prompt).arg(bank);
-        if (m_form->testRun().Answers(slot) != m_answer)
+        if (m_window->testRun().Answers(slot) != m_answer)
             return QStringLiteral("answer %1 not stored as typed (%2 characters typed, %3 stored)")
                 .arg(slot)
                 .arg(m_answer.size())
-                .arg(m_form->testRun().Answers(slot).size());
+                .arg(m_window->testRun().Answers(slot).size());
         m_typed[slot] = m_answer;
         if (!after.nextEnabled || after.enterEnabled)
             return QStringLiteral("\"Ввод ответа\" did not hand back to \"Следующий вопрос\"");
@@ -488,19 +592,15 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
                 return QStringLiteral("question %1 after answering %2").arg(after.questionNo).arg(slot);
             break;
         }
-        QString code;
-        int right = 0;
-        for (int n = 1; n <= 7; ++n) {
-            const bool ok = m_typed[n] == QLatin1String(Keys[7 * test + n - 1]);
-            right += ok;
-            code += QLatin1String(ok ? " 1" : " 0");
-        }
+        QString marks;
+        for (int n = 1; n <= 7; ++n)
+            marks += QLatin1Char(m_typed[n] == testsupport::bankKey(7 * test + n) ? '1' : '0');
+        const QString code = testsupport::answerCode(marks);
         m_codes << code;
-        const QString result = QStringLiteral("Запишите код вашего ответа ") + code + QStringLiteral("\r\rКачество знаний=")
-                               + QLatin1String(PerCent[right]) + QLatin1Char('%');
+        const QString result = testsupport::finishedText(marks);
         if (after.panel != result)
             return QStringLiteral("panel \"%1\", expected \"%2\"").arg(after.panel, result);
-        if (after.resultCount != before.resultCount + 1 || m_form->testRun().Results(after.resultCount) != code)
+        if (after.resultCount != before.resultCount + 1 || m_window->testRun().Results(after.resultCount) != code)
             return QStringLiteral("the finished test's code was not stored");
         if (after.ticked[0] || after.ticked[1] || !after.boxEnabled[0] || !after.boxEnabled[1]
             || after.questionNo != 1)
@@ -546,7 +646,7 @@ QString tst_Monkey::verify(const Event &e, const Snapshot &before)
 
 QString tst_Monkey::invariants() const
 {
-    const quiz::TestRun &run = m_form->testRun();
+    const quiz::TestRun &run = m_window->testRun();
     if (run.QuestionNo() < 1 || run.QuestionNo() > 7)
         return QStringLiteral("QuestionNo is %1").arg(run.QuestionNo());
     if (m_checks[0]->isChecked() && m_checks[1]->isChecked())
@@ -555,7 +655,7 @@ QString tst_Monkey::invariants() const
         return QStringLiteral("%1 results stored, %2 shown").arg(run.ResultCount()).arg(m_finished);
     if (!m_desktopCalls.isEmpty())
         return QStringLiteral("the desktop was asked to %1").arg(m_desktopCalls.join(QLatin1Char(' ')));
-    if (!m_form->infoText().isEmpty())
+    if (!m_window->infoText().isEmpty())
         return QStringLiteral("InfoText left non-empty");
 
     // The program reads a thumb's position; the distance only changes on release.
@@ -591,12 +691,17 @@ QString tst_Monkey::describe(const Event &e) const
 {
     static const char *const actionNames[] = {"step right", "step left", "page right", "page left", "to minimum", "to maximum"};
     static const char *const keyNames[] = {"Left", "Right", "Home", "End", "PageUp", "PageDown"};
+    static const char *const pressNames[] = {"", ", repeated", ", repeated unmarked"};
     const QString bar = QStringLiteral("HScroll%1").arg(e.target + 1);
     switch (e.kind) {
     case Kind::Action:
         return bar + QLatin1Char(' ') + QLatin1String(actionNames[e.arg]);
     case Kind::Key:
-        return bar + QStringLiteral(" key ") + QLatin1String(keyNames[e.arg]);
+        return bar + QStringLiteral(" key ") + QLatin1String(keyNames[e.arg]) + QLatin1String(pressNames[int(e.press)]);
+    case Kind::HeldKey:
+        return QStringLiteral("key %1 held on %2%3")
+            .arg(QKeySequence(HeldKeys[e.arg]).toString(), QLatin1String(HeldKeyTargets[e.target]),
+                 QLatin1String(pressNames[int(e.press)]));
     case Kind::Wheel:
         return bar + QStringLiteral(" wheel %1").arg(e.arg);
     case Kind::BarClick:
@@ -646,7 +751,7 @@ void tst_Monkey::randomPupil()
         }
     }
     qInfo("seed %llu: %d events, %d tests finished", static_cast<unsigned long long>(seed), events, m_finished);
-    m_form.reset();
+    m_window.destroy();
 }
 
 QTEST_MAIN(tst_Monkey)

@@ -59,6 +59,7 @@ void tst_PictureBox::paintsTheForceView()
     in.q1 = 5;
     in.q2 = -5;
     in.r = r;
+    in.fillColour = picture::rgb(255, 0, 0);
     in.innerWidth = float(box.innerSizeTwips().width());
     in.innerHeight = float(box.innerSizeTwips().height());
     box.setPrimitives(picture::drawForces(model, colours, in).primitives);

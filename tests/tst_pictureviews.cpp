@@ -63,6 +63,7 @@ Drawn draw(Which which, int q1, int q2, int r, std::optional<int> earlierQ1 = {}
     in.q2 = q2;
     in.innerWidth = InnerWidth;
     in.innerHeight = InnerHeight;
+    in.fillColour = picture::rgb(255, 0, 0); // the window's
     const auto call = [&] {
         d.view = which == Which::Forces ? picture::drawForces(d.model, d.colours, in)
                                         : picture::drawFieldStrength(d.model, d.colours, in);

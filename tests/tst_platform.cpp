@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -17,6 +18,9 @@ class tst_Platform : public QObject
 private slots:
     void prompt_data();
     void prompt();
+    void thePromptTakesTheWindowsFont();
+    void placeAndCaption_data();
+    void placeAndCaption();
 };
 
 void tst_Platform::prompt_data()
@@ -62,13 +66,94 @@ void tst_Platform::prompt()
             w->close();
     });
 
-    const QString result = desktopPlatform().askText(nullptr, QStringLiteral("Выберите ответ\r 1  Да\r"));
+    const QString result = desktopPlatform().askText(nullptr, QStringLiteral("Выберите ответ\r 1  Да\r"), PromptPlace{});
     QVERIFY(answered);
     QCOMPARE(result, returned);
     QCOMPARE(shownPrompt, QStringLiteral("Выберите ответ\n 1  Да\n")); // line ends shown as line breaks
     QVERIFY(wraps);
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+}
+
+// The window's font grows with its zoom; the prompt's text grows with it.
+void tst_Platform::thePromptTakesTheWindowsFont()
+{
+    QWidget window;
+    QFont big = window.font();
+    big.setPointSizeF(big.pointSizeF() * 2.5);
+    window.setFont(big);
+    qreal labelPoints = 0;
+    qreal editPoints = 0;
+    QTimer pupil;
+    pupil.setInterval(20);
+    connect(&pupil, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || labelPoints > 0)
+            return;
+        labelPoints = dialog->findChild<QLabel *>()->font().pointSizeF();
+        editPoints = dialog->findChild<QLineEdit *>()->font().pointSizeF();
+        dialog->reject();
+    });
+    pupil.start();
+    QTimer::singleShot(5000, this, [] {
+        if (auto *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    desktopPlatform().askText(&window, QStringLiteral("Выберите ответ\r 1  Да\r"), PromptPlace{});
+    QCOMPARE(labelPoints, big.pointSizeF());
+    QCOMPARE(editPoints, big.pointSizeF());
+}
+
+void tst_Platform::placeAndCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("atTop"); // lies centred at the top of the area
+
+    QTest::newRow("a question as the title, below the panel")
+        << "1 Сформулируйте закон Кулона." << QRect(100, 200, 600, 150) << "1 Сформулируйте закон Кулона." << true;
+    QTest::newRow("an area at the screen's foot: moved up into the screen")
+        << "2 Вопрос" << QRect(100, 10000, 600, 150) << "2 Вопрос" << false;
+    QTest::newRow("no place given: the program's name, the desktop places it")
+        << "" << QRect() << QApplication::applicationDisplayName() << false;
+}
+
+void tst_Platform::placeAndCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QRect, area);
+    QFETCH(QString, title);
+    QFETCH(bool, atTop);
+
+    QString shownTitle;
+    QRect shownAt;
+    QTimer pupil;
+    pupil.setInterval(20);
+    connect(&pupil, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !shownTitle.isNull())
+            return;
+        shownTitle = dialog->windowTitle();
+        shownAt = dialog->frameGeometry();
+        dialog->reject();
+    });
+    pupil.start();
+    QTimer::singleShot(5000, this, [] {
+        if (auto *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    desktopPlatform().askText(nullptr, QStringLiteral("Выберите ответ (1,2 или 3):  1 \r 1  Да\r"), PromptPlace{caption, area});
+    QCOMPARE(shownTitle, title);
+    if (area.isEmpty())
+        return;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(shownAt), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shownAt.x()).arg(shownAt.y())
+                                                       .arg(shownAt.width()).arg(shownAt.height())));
+    if (atTop) {
+        QCOMPARE(shownAt.top(), area.top());
+        QVERIFY(qAbs(shownAt.center().x() - area.center().x()) <= 1);
+    }
 }
 
 QTEST_MAIN(tst_Platform)

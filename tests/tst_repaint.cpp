@@ -1,7 +1,8 @@
+#include "app/formbuilder.h"
 #include "app/layout.h"
 #include "app/mainform.h"
 #include "picture/picturebox.h"
-#include "support/testsupport.h"
+#include "support/desktop.h"
 
 #include <QBackingStore>
 #include <QFontInfo>
@@ -93,15 +94,11 @@ QString difference(const QImage &actual, const QImage &expected)
     return {};
 }
 
-struct FrameAccess : QFrame
-{
-    using QFrame::drawFrame;
-};
-
 // Paints the picture as it was painted when the widget repainted all of it on
-// every redraw: its background filled, the frame drawn by Qt, then every
-// primitive in order with a round 2-pixel pen in the twips mapping. Installed
-// on the picture, it takes the place of the widget's own painting.
+// every redraw: its background filled, the sunken border's two rings, then
+// every primitive in order with a round pen 2 pixels wide times the zoom, in
+// the twips mapping. Installed on the picture, it takes the place of the
+// widget's own painting.
 class PaintAsBefore : public QObject
 {
 public:
@@ -119,12 +116,25 @@ protected:
             return false;
         QPainter painter(m_picture);
         painter.fillRect(m_picture->rect(), PictureBackground);
-        (m_picture->*(&FrameAccess::drawFrame))(&painter);
+        const int border = m_picture->contentsMargins().left();
+        const int outer = (border + 1) / 2;
+        const auto ring = [&painter](const QRect &r, int width, const QColor &topLeft, const QColor &bottomRight) {
+            if (width <= 0)
+                return;
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), width), topLeft);
+            painter.fillRect(QRect(r.left(), r.top(), width, r.height()), topLeft);
+            painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottomRight);
+            painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), bottomRight);
+        };
+        const QPalette &pal = m_picture->palette();
+        ring(m_picture->rect(), outer, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+        ring(m_picture->rect().adjusted(outer, outer, -outer, -outer), border - outer, pal.color(QPalette::Shadow),
+             pal.color(QPalette::Midlight));
         const QRect inner = m_picture->contentsRect();
         painter.setClipRect(inner);
         painter.fillRect(inner, PictureBackground);
         painter.translate(inner.topLeft());
-        painter.scale(1.0 / 15, 1.0 / 15);
+        painter.scale(m_picture->scale().factor(), m_picture->scale().factor());
         QPen pen;
         pen.setWidthF(30);
         pen.setCapStyle(Qt::RoundCap);
@@ -326,7 +336,7 @@ void tst_Repaint::fontsDrawAsTheLayoutFacesDid()
         QFont before(QString::fromLatin1(c.font.face));
         before.setStyleHint(QLatin1String(c.font.face) == QLatin1String("Times New Roman") ? QFont::Serif
                                                                                            : QFont::SansSerif);
-        before.setPointSizeF(c.font.points);
+        before.setPointSizeF(formPointSize(c.font.points));
         before.setBold(c.font.bold);
         before.setItalic(c.font.italic);
         QCOMPARE(QFontInfo(now).family(), QFontInfo(before).family());

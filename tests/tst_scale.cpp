@@ -1,6 +1,8 @@
 #include "app/mainform.h"
 #include "picture/picturebox.h"
-#include "support/testsupport.h"
+#include "tests/support/desktop.h"
+#include "tests/support/oracles.h"
+#include "tests/support/window.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -12,6 +14,7 @@
 
 #include <cmath>
 
+using testsupport::find;
 using testsupport::inertPlatform;
 using testsupport::pixels;
 
@@ -72,8 +75,7 @@ void tst_Scale::geometryStaysInPixels()
     MainForm form(inertPlatform());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QWidget *w = name.isEmpty() ? &form : form.findChild<QWidget *>(name);
-    QVERIFY(w);
+    QWidget *w = name.isEmpty() ? &form : find<QWidget>(&form, name);
     QCOMPARE(name.isEmpty() ? QRect(QPoint(0, 0), w->size()) : w->geometry(), geometry);
     if (name == QLatin1String("Picture1"))
         QCOMPARE(static_cast<PictureBox *>(w)->innerSizeTwips(), QSizeF(11235, 4455));
@@ -95,8 +97,7 @@ void tst_Scale::fontsKeepTheirPointSizes()
     QFETCH(QString, name);
     QFETCH(double, points);
     MainForm form(inertPlatform());
-    QWidget *w = form.findChild<QWidget *>(name);
-    QVERIFY(w);
+    QWidget *w = find<QWidget>(&form, name);
     QCOMPARE(w->font().pointSizeF(), points);
     // 96 logical dots per inch whatever the scale: a point is 4/3 pixel.
     QCOMPARE(w->logicalDpiY(), 96);
@@ -146,11 +147,11 @@ void tst_Scale::pictureLinesStayTwoPixelsAndSharp()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The force view of 5 and -5 nC at 30 cm.
-    form.findChild<QScrollBar *>(QStringLiteral("HScroll3"))->setValue(30);
-    form.findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(5);
-    form.findChild<QScrollBar *>(QStringLiteral("HScroll2"))->setValue(-5);
-    QTest::mouseClick(form.findChild<QRadioButton *>(QStringLiteral("Option1")), Qt::LeftButton);
-    auto *picture = form.findChild<PictureBox *>(QStringLiteral("Picture1"));
+    find<QScrollBar>(&form, QStringLiteral("HScroll3"))->setValue(30);
+    find<QScrollBar>(&form, QStringLiteral("HScroll1"))->setValue(5);
+    find<QScrollBar>(&form, QStringLiteral("HScroll2"))->setValue(-5);
+    QTest::mouseClick(find<QRadioButton>(&form, QStringLiteral("Option1")), Qt::LeftButton);
+    auto *picture = find<PictureBox>(&form, QStringLiteral("Picture1"));
     QCOMPARE(picture->toolTip(), QStringLiteral("Силы"));
     const QImage image = form.grab().toImage();
 

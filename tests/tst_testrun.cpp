@@ -1,12 +1,16 @@
 #include "quiz/questionbank.h"
 #include "quiz/testrun.h"
+#include "tests/support/answers.h"
 
 #include <QtTest>
 
 namespace {
 
-const QString RightCoulomb = QStringLiteral("1223122"); // keys of bank questions 1..7
-const QString RightField = QStringLiteral("1321212");   // keys of bank questions 8..14
+using testsupport::answerCode;
+using testsupport::FieldKeys;
+using testsupport::finishedText;
+using testsupport::ForceKeys;
+
 const QString Prefix = QStringLiteral("Выберите ответ (1,2 или 3): ");
 
 // The seven answers of a run: the key where `marks` has '1', a wrong digit where it has '0'.
@@ -16,21 +20,6 @@ QStringList answersFor(const QString &keys, const QString &marks)
     for (int i = 0; i < 7; ++i)
         answers << (marks.at(i) == QLatin1Char('1') ? QString(keys.at(i)) : QStringLiteral("9"));
     return answers;
-}
-
-// " 1 1 0 ..." from "110...".
-QString codeFor(const QString &marks)
-{
-    QString code;
-    for (QChar m : marks)
-        code += QLatin1Char(' ') + m;
-    return code;
-}
-
-QString finishedText(const QString &code, const QString &perCent)
-{
-    return QStringLiteral("Запишите код вашего ответа ") + code + QStringLiteral("\r\r")
-           + QStringLiteral("Качество знаний= ") + perCent + QLatin1Char('%');
 }
 
 // One line per control, "[x]" ticked, "on"/"off" enabled.
@@ -129,60 +118,48 @@ void tst_TestRun::wholeRun_data()
 {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("marks");
-    QTest::addColumn<QString>("perCent");
 
-    QTest::newRow("coulomb all right") << 1 << "1111111" << "100";
-    QTest::newRow("field all right") << 2 << "1111111" << "100";
-    QTest::newRow("coulomb five right") << 1 << "1101110" << "71.42857";
-    QTest::newRow("field five right, scored by the field keys") << 2 << "0111011" << "71.42857";
+    QTest::newRow("coulomb all right") << 1 << "1111111";
+    QTest::newRow("field all right") << 2 << "1111111";
+    QTest::newRow("coulomb five right") << 1 << "1101110";
+    QTest::newRow("field five right, scored by the field keys") << 2 << "0111011";
 }
 
 void tst_TestRun::wholeRun()
 {
     QFETCH(int, box);
     QFETCH(QString, marks);
-    QFETCH(QString, perCent);
 
     Pupil p;
-    p.takeTest(box, answersFor(box == 1 ? RightCoulomb : RightField, marks));
+    p.takeTest(box, answersFor(box == 1 ? ForceKeys : FieldKeys, marks));
 
-    QCOMPARE(p.panel.last(), finishedText(codeFor(marks), perCent));
+    QCOMPARE(p.panel.last(), finishedText(marks));
     QCOMPARE(p.prompts.size(), 7);
     QCOMPARE(p.run.ResultCount(), 1);
-    QCOMPARE(p.run.Results(1), codeFor(marks));
+    QCOMPARE(p.run.Results(1), answerCode(marks));
     QCOMPARE(p.run.QuestionNo(), 1);
     QCOMPARE(p.run.AnswerCode(), QString());
     QCOMPARE(p.run.Score(), 0.0f);
     QCOMPARE(states(p.c), QStringLiteral("Check1 [ ] on, Check2 [ ] on, Command1 on, Command2 off"));
     // the answers stay until the next run overwrites them
-    QCOMPARE(p.run.Answers(7), answersFor(box == 1 ? RightCoulomb : RightField, marks).at(6));
+    QCOMPARE(p.run.Answers(7), answersFor(box == 1 ? ForceKeys : FieldKeys, marks).at(6));
 }
 
 void tst_TestRun::perCent_data()
 {
     QTest::addColumn<int>("right");
-    QTest::addColumn<QString>("perCent");
-
-    // single precision: right / 7, then * 100, shown with 7 significant digits
-    QTest::newRow("0 right") << 0 << "0";
-    QTest::newRow("1 right") << 1 << "14.28571";
-    QTest::newRow("2 right") << 2 << "28.57143";
-    QTest::newRow("3 right") << 3 << "42.85714";
-    QTest::newRow("4 right") << 4 << "57.14286";
-    QTest::newRow("5 right") << 5 << "71.42857";
-    QTest::newRow("6 right") << 6 << "85.71429";
-    QTest::newRow("7 right") << 7 << "100";
+    for (int right = 0; right <= 7; ++right)
+        QTest::addRow("%d right", right) << right;
 }
 
 void tst_TestRun::perCent()
 {
     QFETCH(int, right);
-    QFETCH(QString, perCent);
 
     const QString marks = QString(right, QLatin1Char('1')) + QString(7 - right, QLatin1Char('0'));
     Pupil p;
-    p.takeTest(1, answersFor(RightCoulomb, marks));
-    QCOMPARE(p.panel.last(), finishedText(codeFor(marks), perCent));
+    p.takeTest(1, answersFor(ForceKeys, marks));
+    QCOMPARE(p.panel.last(), finishedText(marks)); // the score of `right`, testsupport::perCentText
 }
 
 void tst_TestRun::wrongFormsOfTheRightDigit_data()
@@ -191,11 +168,8 @@ void tst_TestRun::wrongFormsOfTheRightDigit_data()
     QTest::addColumn<QString>("mark");
 
     QTest::newRow("the digit is right") << "2" << " 1";
-    QTest::newRow("space before") << " 2" << " 0";
-    QTest::newRow("space after") << "2 " << " 0";
-    QTest::newRow("point after") << "2." << " 0";
-    QTest::newRow("as a word") << "два" << " 0";
-    QTest::newRow("cancelled") << "" << " 0";
+    for (const auto &odd : testsupport::oddAnswers())
+        QTest::newRow(odd.name) << odd.text << " 0";
 }
 
 // Question 2 of the Coulomb-force test, key "2"; all other answers right.
@@ -204,7 +178,7 @@ void tst_TestRun::wrongFormsOfTheRightDigit()
     QFETCH(QString, typed);
     QFETCH(QString, mark);
 
-    QStringList answers = answersFor(RightCoulomb, QStringLiteral("1111111"));
+    QStringList answers = answersFor(ForceKeys, QStringLiteral("1111111"));
     answers[1] = typed;
     Pupil p;
     p.takeTest(1, answers);
@@ -255,11 +229,11 @@ void tst_TestRun::answerBeforeAnyQuestion()
     // The answer closes the other test until this one is finished.
     QCOMPARE(states(p.c), QStringLiteral("Check1 [x] on, Check2 [ ] off, Command1 on, Command2 off"));
 
-    for (QChar key : RightCoulomb.mid(1)) {
+    for (QChar key : ForceKeys.mid(1)) {
         p.next();
         p.answer(key);
     }
-    QCOMPARE(p.run.Results(1), codeFor(QStringLiteral("1111111")));
+    QCOMPARE(p.run.Results(1), answerCode(QStringLiteral("1111111")));
 }
 
 void tst_TestRun::nothingTicked()
@@ -285,13 +259,13 @@ void tst_TestRun::fieldTestShowsBankNumbers()
         const QString question = QStringLiteral(" %1 ").arg(q) + p.bank.Questions[q];
         QCOMPARE(p.panel.last(), question);
         QCOMPARE(states(p.c), QStringLiteral("Check1 [ ] off, Check2 [x] on, Command1 off, Command2 on"));
-        p.answer(RightField.at(q - 8));
+        p.answer(FieldKeys.at(q - 8));
         // shown again before the prompt (followed by the result after question 14)
         QCOMPARE(p.panel.at(p.panel.size() - (q == 14 ? 2 : 1)), question);
         QCOMPARE(p.prompts.last(), Prefix + QStringLiteral(" %1 ").arg(q) + p.run.ChoiceList());
         QVERIFY(p.run.ChoiceList().startsWith(QStringLiteral(" 1 ") + p.bank.Choices[q][1] + QChar(13)));
     }
-    QCOMPARE(p.run.Results(1), codeFor(QStringLiteral("1111111")));
+    QCOMPARE(p.run.Results(1), answerCode(QStringLiteral("1111111")));
 }
 
 // Unticking the running test's box pauses the run; ticking it again resumes
@@ -319,11 +293,11 @@ void tst_TestRun::pauseAndResume()
     QVERIFY(p.click(1));
     p.answer(QStringLiteral("2"));
     QCOMPARE(p.prompts.last().left(Prefix.size() + 3), Prefix + QStringLiteral(" 2 "));
-    for (QChar key : RightCoulomb.mid(2)) {
+    for (QChar key : ForceKeys.mid(2)) {
         p.next();
         p.answer(key);
     }
-    QCOMPARE(p.run.Results(1), codeFor(QStringLiteral("1111111")));
+    QCOMPARE(p.run.Results(1), answerCode(QStringLiteral("1111111")));
 }
 
 void tst_TestRun::statesThroughARun_data()
@@ -380,11 +354,11 @@ void tst_TestRun::answerClosesTheOtherTest()
     p.click(2); // pausing leaves it closed
     QVERIFY(!p.click(1));
     p.click(2);
-    for (QChar key : RightField.mid(1)) {
+    for (QChar key : FieldKeys.mid(1)) {
         p.next();
         p.answer(key);
     }
-    QCOMPARE(p.run.Results(1), codeFor(QStringLiteral("1111111")));
+    QCOMPARE(p.run.Results(1), answerCode(QStringLiteral("1111111")));
     QCOMPARE(states(p.c), QStringLiteral("Check1 [ ] on, Check2 [ ] on, Command1 on, Command2 off"));
 }
 
@@ -430,8 +404,8 @@ void tst_TestRun::resultsAfterTwoTests()
     p.results();
     QCOMPARE(p.panel, QStringList{QString()}); // no finished test: an empty panel
 
-    p.takeTest(1, answersFor(RightCoulomb, QStringLiteral("1111111")));
-    p.takeTest(2, answersFor(RightField, QStringLiteral("1011001")));
+    p.takeTest(1, answersFor(ForceKeys, QStringLiteral("1111111")));
+    p.takeTest(2, answersFor(FieldKeys, QStringLiteral("1011001")));
     const QString before = states(p.c);
     p.results();
 
@@ -447,13 +421,13 @@ void tst_TestRun::resultsKeepEveryFinishedTest()
     QString expected;
     for (int k = 1; k <= 21; ++k) {
         const QString m = marks.at(k % 3);
-        p.takeTest(k % 2 ? 1 : 2, answersFor(k % 2 ? RightCoulomb : RightField, m));
-        expected += QStringLiteral(" %1-").arg(k) + codeFor(m) + QChar(13);
+        p.takeTest(k % 2 ? 1 : 2, answersFor(k % 2 ? ForceKeys : FieldKeys, m));
+        expected += QStringLiteral(" %1-").arg(k) + answerCode(m) + QChar(13);
     }
     // the 21st result is shown as any other
-    QCOMPARE(p.panel.last(), finishedText(codeFor(marks.at(0)), QStringLiteral("100")));
+    QCOMPARE(p.panel.last(), finishedText(marks.at(0)));
     QCOMPARE(p.run.ResultCount(), 21);
-    QCOMPARE(p.run.Results(21), codeFor(marks.at(0)));
+    QCOMPARE(p.run.Results(21), answerCode(marks.at(0)));
 
     p.results();
     QCOMPARE(p.panel.last(), expected);
@@ -478,11 +452,11 @@ void tst_TestRun::resultsDuringARunRestartIt()
 
     p.next();
     QCOMPARE(p.panel.last(), QStringLiteral(" 1  Сформулируйте закон Кулона."));
-    for (QChar key : RightCoulomb) {
+    for (QChar key : ForceKeys) {
         p.next();
         p.answer(key);
     }
-    QCOMPARE(p.run.Results(1), codeFor(QStringLiteral("1111111")));
+    QCOMPARE(p.run.Results(1), answerCode(QStringLiteral("1111111")));
 }
 
 QTEST_GUILESS_MAIN(tst_TestRun)

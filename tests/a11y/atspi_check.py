@@ -13,12 +13,8 @@ SECONDS (default 10). Exit code 0 when all checks pass.
 Needs the Debian packages python3-gi and gir1.2-atspi-2.0.
 """
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_support import Atspi, check, descendants, has, name, open_window, spin, summary, text
 
 APP = sys.argv[1]
 WAIT = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
@@ -28,85 +24,8 @@ HINT = "Силы - 1 клик. Напряжённость - 2 клика"
 GREETING = "Кликни мышкой на любом объекте. Желаю удачи!"
 HELP_START = "Для изменения величин зарядов и расстояния"
 
-passed = 0
-failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("PASS: " + what)
-    else:
-        failed += 1
-        print("FAIL: " + what)
-    return ok
-
-
-def spin(seconds, until=lambda: False):
-    """Runs the event loop for up to `seconds`, or until until() is true."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
-
-
-def fresh(acc):
-    acc.clear_cache()
-    return acc
-
-
-def name(acc):
-    return fresh(acc).get_name() or ""
-
-
-def text(acc):
-    fresh(acc)
-    return acc.get_text(0, acc.get_character_count()).replace("\u2029", "\n")
-
-
-def has(acc, state):
-    return fresh(acc).get_state_set().contains(state)
-
-
-def find_app():
-    desktop = Atspi.get_desktop(0)
-    desktop.clear_cache()
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == APP:
-            return app
-    return None
-
-
-def descendants(acc):
-    out = []
-    for i in range(acc.get_child_count()):
-        child = acc.get_child_at_index(i)
-        if child is None:
-            continue
-        out.append(child)
-        out.extend(descendants(child))
-    return out
-
-
 # --- find the window ---
-found = []
-spin(WAIT, lambda: found.append(find_app()) or found[-1] is not None)
-app = found[-1]
-if not check(app is not None, "the application %s is on the accessibility bus" % APP):
-    sys.exit(1)
-windows = [app.get_child_at_index(i) for i in range(app.get_child_count())]
-windows = [w for w in windows if w is not None and w.get_role() == Atspi.Role.FRAME and w.get_name() == TITLE]
-if not check(len(windows) == 1, 'one frame named "%s"' % TITLE):
-    sys.exit(1)
-window = windows[0]
-
+app, window = open_window(APP, TITLE, WAIT)
 controls = descendants(window)
 
 
@@ -148,9 +67,12 @@ for label in ("Следующий вопрос", "Ввод ответа", "Ре�
     if check(buttons[label] is not None, 'a button named "%s"' % label):
         check(has(buttons[label], Atspi.StateType.ENABLED), '"%s" is enabled' % label)
 
-picture = the(Atspi.Role.IMAGE, HINT)
-check(picture is not None, 'the picture is an image named by the hint "%s"' % HINT)
-panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "" and text(c) == GREETING]
+picture = the(Atspi.Role.IMAGE, "Рисунок")
+check(picture is not None, 'the picture is an image named "Рисунок"')
+hints = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == HINT]
+check(len(hints) == 1 and not has(hints[0], Atspi.StateType.FOCUSABLE),
+      'the hint "%s" inside the picture is a label of it, not a stop of the Tab key' % HINT)
+panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "Информация" and text(c) == GREETING]
 check(len(panels) == 1, "the panel is a text that reads the greeting")
 panel = panels[0] if panels else None
 first = readouts.get("Заряд1=q1")
@@ -207,11 +129,11 @@ if buttons.get("Справка") is not None and panel is not None:
     check(first is not None and has(first, Atspi.StateType.FOCUSED),
           'the focus stayed on the readout "Заряд1=q1" meanwhile')
 
-print("%d passed, %d failed" % (passed, failed))
+verdict = summary()
 
 # --- end the window, as the exit button does ---
 if buttons.get("Выход") is not None:
     buttons["Выход"].do_action(0)
     spin(1.0)
 listener.deregister("object:text-changed:insert")
-sys.exit(0 if failed == 0 else 1)
+sys.exit(verdict)

@@ -2,15 +2,17 @@
 # The window over AT-SPI, as a screen reader on a Linux desktop meets it:
 # Xvfb for the display, a private D-Bus session with the accessibility bus
 # (at-spi-bus-launcher, started by D-Bus on demand) and its registry, the
-# window on the xcb platform with Qt's AT-SPI bridge switched on, and
-# atspi_check.py reading and working it.
+# window on the xcb platform with Qt's AT-SPI bridge switched on, and a
+# Python script of this folder (atspi_check.py unless named) reading and
+# working it.
 #
-# Usage: run_atspi.sh <path to atspi_window>
+# Usage: run_atspi.sh <path to atspi_window> [script]
 # Exits 77 (ctest's SKIP_RETURN_CODE) when a tool it needs is missing. Every
 # wait gives up on its own, and the whole run is killed after total_seconds.
 set -uo pipefail
 
-app=${1:?usage: run_atspi.sh <path to atspi_window>}
+app=${1:?usage: run_atspi.sh <path to atspi_window> [script]}
+script=${2:-atspi_check.py}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wait_seconds=${COULOMB_ATSPI_WAIT_SECONDS:-10}
 total_seconds=$((wait_seconds * 6 + 30))
@@ -57,7 +59,7 @@ echo "Xvfb on $DISPLAY"
 session() {
     "$app" "$((total_seconds - 5))" >"$tmp/app.log" 2>&1 &
     local app_pid=$!
-    timeout -s KILL "$((total_seconds - 10))" "$python" "$here/atspi_check.py" coulomb-atspi-window "$wait_seconds"
+    timeout -s KILL "$((total_seconds - 10))" "$python" "$here/$script" coulomb-atspi-window "$wait_seconds"
     local verdict=$?
     for _ in $(seq $((wait_seconds * 50))); do
         kill -0 "$app_pid" 2>/dev/null || break
@@ -75,7 +77,7 @@ session() {
     return "$verdict"
 }
 export -f session
-export app here python tmp wait_seconds total_seconds
+export app here python script tmp wait_seconds total_seconds
 
 timeout -s KILL "$total_seconds" dbus-run-session -- bash -c session
 verdict=$?

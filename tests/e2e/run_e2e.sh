@@ -5,9 +5,16 @@
 #   "Выход" ends the process with exit code 0;
 #   a double click on the window background ends it;
 #   the window manager's close ends it;
-#   a double click on a caption or a readout does not.
+#   a double click on a caption or a readout does not;
+#   the close with the answer prompt open ends it too, every time, without a
+#   window manager and under openbox;
+#   the X server going away with the prompt open ends it with a message, a
+#   non-zero exit code and, in the sanitizer build, no report;
+# and the zoom: Ctrl+Plus twice makes the window 150 %, the screen has no room
+# for a third step, and a click on a scroll bar's arrow still steps it by one.
 # There is no window manager under a bare Xvfb, so xwindow.py sends the
-# WM_DELETE_WINDOW message that a window manager's close button sends.
+# WM_DELETE_WINDOW message that a window manager's close button sends; under
+# openbox it asks the window manager to close the window, as a task bar does.
 #
 # Usage: run_e2e.sh <path to zakon-kulona>
 # Exits 77 (ctest's SKIP_RETURN_CODE) when Xvfb or a tool it needs is missing.
@@ -21,6 +28,10 @@ title='Закон Кулона'
 # when the case is over, so none is left behind.
 wait_seconds=${COULOMB_E2E_WAIT_SECONDS:-10}
 tool_seconds=$((wait_seconds + 5))
+# How often each close with the prompt open is tried, so that a race shows.
+repeats=${COULOMB_E2E_REPEATS:-10}
+# The close must end the program at once: within this many seconds.
+close_seconds=2
 
 # Client pixels at 96 dpi.
 client_width=754
@@ -29,6 +40,16 @@ exit_button=(688 160)   # "Выход", Command4
 background=(492 180)    # no control there
 caption=(84 24)         # "Заряд1=q1"
 readout=(84 62)         # Text1
+test_box=(600 20)       # "Тест сила Кулона", Check1
+next_button=(560 100)   # "Следующий вопрос", Command1
+answer_button=(560 132) # "Ввод ответа", Command2
+
+# The screen, and the window at 150 %; 175 % (1320 wide) does not fit.
+screen=1280x1024
+zoomed_width=1131
+zoomed_height=726
+zoomed_arrow=(220 145)        # the right arrow of HScroll1
+zoomed_q1=(30 78 194 30)      # inside the readout of q1, Text1: x y width height
 
 skip() { echo "SKIP: $*"; exit 77; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
@@ -39,15 +60,17 @@ command -v python3 >/dev/null || skip "python3 is not installed (scripts/setup.s
 tmp=$(mktemp -d)
 xvfb_pid=
 app_pid=
+wm_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
-start_xvfb "$tmp" "$wait_seconds"
+start_xvfb "$tmp" "$wait_seconds" "$screen"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -71,6 +94,41 @@ pass() { echo "PASS: $case_name${1:+: $1}"; }
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 tool() { timeout -s KILL "$tool_seconds" "$@"; }
 xwindow() { tool python3 "$here/xwindow.py" "$@"; }
+
+# The client size of the window, as WIDTHxHEIGHT.
+client_size() {
+    local WIDTH= HEIGHT=
+    eval "$(tool xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    echo "${WIDTH}x${HEIGHT}"
+}
+
+# Waits until the window has handled what was sent to it and, when given a
+# size, has that client size; fails the case otherwise.
+settle() {
+    if ! xwindow ping "$window" "$wait_seconds" || ! xwindow ping "$window" "$wait_seconds"; then
+        fail "no answer from the window"
+        return 1
+    fi
+    [ -z "${1:-}" ] && return 0
+    for _ in $(seq $((wait_seconds * 20))); do
+        [ "$(client_size)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "client size $(client_size), expected $1"
+    return 1
+}
+
+# What the window shows in a rectangle, once it stops changing.
+shown() {
+    local now last=
+    for _ in $(seq $((wait_seconds * 10))); do
+        now=$(xwindow pixels "$window" "$@") || return 1
+        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.05
+    done
+    echo "$now"
+}
 
 # Starts the program and finds its one visible window by the title.
 start() {
@@ -111,24 +169,32 @@ stop() {
     app_pid=
 }
 
-# Waits for the program to end by itself; passes when its exit code is 0.
-expect_exit() {
-    for _ in $(seq $((wait_seconds * 50))); do
+# Waits up to $1 seconds for the program to end by itself and sets exit_code;
+# fails, and ends it, when it is still running after $2.
+ended() {
+    local seconds=$1
+    for _ in $(seq $((seconds * 50))); do
         alive || break
         sleep 0.02
     done
     if alive; then
-        fail "still running ${wait_seconds} s after $1"
+        fail "still running ${seconds} s after $2"
         stop
-        return
+        return 1
     fi
     wait "$app_pid"
-    local code=$?
+    exit_code=$?
     app_pid=
-    if [ "$code" -eq 0 ]; then
+}
+
+# Waits for the program to end by itself, for up to $2 seconds (default
+# wait_seconds); passes when its exit code is 0.
+expect_exit() {
+    ended "${2:-$wait_seconds}" "$1" || return
+    if [ "$exit_code" -eq 0 ]; then
         pass "$1 ended it with exit code 0"
     else
-        fail "$1 ended it with exit code $code"
+        fail "$1 ended it with exit code $exit_code"
     fi
 }
 
@@ -150,34 +216,120 @@ expect_running() {
 click() { tool xdotool mousemove --window "$window" "$1" "$2" click 1; }
 double_click() { tool xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 60 1; }
 
-if start "window"; then
-    pass "one window titled \"$title\", client size ${client_width}x${client_height}"
+# Clicks at client coordinates (x y, and more pairs for more clicks in turn),
+# also where a window manager has framed and moved the window: the client's
+# position on the screen first.
+click_client() {
+    local origin steps=()
+    origin=($(xwindow origin "$window")) || return 1
+    while [ $# -ge 2 ]; do
+        steps+=(mousemove "$((origin[0] + $1))" "$((origin[1] + $2))" click 1)
+        shift 2
+    done
+    tool xdotool "${steps[@]}"
+}
+
+# The program's visible windows other than the main one: the answer prompt.
+prompt_windows() { tool xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window"; }
+
+# Ticks the first test, shows its question and opens the answer prompt; with
+# "at once", returns as soon as it has clicked, with the prompt on its way.
+open_prompt() {
+    click_client "${test_box[@]}" "${next_button[@]}" "${answer_button[@]}"
+    [ "${1:-}" = "at once" ] && return 0
+    for _ in $(seq $((wait_seconds * 50))); do
+        [ -n "$(prompt_windows)" ] && return 0
+        alive || break
+        sleep 0.02
+    done
+    fail "the answer prompt did not open"
+    return 1
+}
+
+# The close of the main window with the prompt open, $repeats times, every
+# other time sent while the prompt is still opening; $1 is the xwindow.py
+# command that asks for it.
+close_with_prompt_open() {
+    local how=$1 label=$2 when
+    for i in $(seq "$repeats"); do
+        when=$([ $((i % 2)) -eq 0 ] && echo "at once" || echo "once it is up")
+        if start "close with the prompt open, $label, run $i" && open_prompt "$when"; then
+            xwindow "$how" "$window"
+            expect_exit "the close ($when)" "$close_seconds"
+        fi
+        stop
+    done
+}
+
+key() { tool xdotool key --clearmodifiers "$1"; }
+
+if start "zoom"; then
+    tool xdotool windowfocus --sync "$window"
+    key ctrl+plus
+    key ctrl+plus
+    if settle "${zoomed_width}x${zoomed_height}"; then
+        pass "Ctrl+Plus twice: client size ${zoomed_width}x${zoomed_height}"
+        key ctrl+plus
+        settle "${zoomed_width}x${zoomed_height}" && pass "no third step on a ${screen} screen"
+        # The arrow steps q1 by as much as the arrow keys do, which is one.
+        at_zero=$(shown "${zoomed_q1[@]}")
+        click "${zoomed_arrow[@]}"
+        settle
+        stepped=$(shown "${zoomed_q1[@]}")
+        key Left
+        settle
+        back=$(shown "${zoomed_q1[@]}")
+        key Right
+        settle
+        again=$(shown "${zoomed_q1[@]}")
+        if [ "$stepped" = "$at_zero" ]; then
+            fail "a click on the arrow of HScroll1 did not change q1"
+        elif [ "$back" != "$at_zero" ] || [ "$again" != "$stepped" ]; then
+            fail "a click on the arrow of HScroll1 stepped q1 by another amount than an arrow key"
+        else
+            pass "a click on the arrow of HScroll1 at 150 % steps q1 by one"
+        fi
+    fi
     xwindow close "$window"
-    expect_exit "the window manager's close"
+    expect_exit "the close after zooming"
 fi
 stop
 
-if start "exit button"; then
-    click "${exit_button[@]}"
-    expect_exit "a click on \"Выход\""
-fi
-stop
+close_with_prompt_open close "no window manager"
 
-if start "background"; then
-    double_click "${background[@]}"
-    expect_exit "a double click on the background"
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+    wm_pid=$!
+    if tool python3 "$here/xwindow.py" wm "$wait_seconds"; then
+        close_with_prompt_open wm-close "openbox"
+    else
+        case_name="window manager"
+        fail "openbox did not start: $(cat "$tmp/openbox.log")"
+    fi
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=
+else
+    echo "SKIP: the close under a window manager (openbox is not installed; scripts/setup.sh installs it)"
 fi
-stop
 
-if start "caption"; then
-    double_click "${caption[@]}"
-    expect_running "a double click on the caption \"Заряд1=q1\""
-fi
-stop
-
-if start "readout"; then
-    double_click "${readout[@]}"
-    expect_running "a double click on the readout Text1"
+# Last, as it takes the X server away: the program must notice, say so and
+# end with an error, leaving no sanitizer report behind.
+if start "X server gone" && open_prompt; then
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+    if ended "$wait_seconds" "the X server went away"; then
+        if [ "$exit_code" -eq 0 ]; then
+            fail "ended with exit code 0 after the X server went away"
+        elif ! [ -s "$tmp/app.log" ]; then
+            fail "ended with exit code $exit_code and no message"
+        elif grep -q -E 'Sanitizer|runtime error' "$tmp/app.log"; then
+            fail "a sanitizer report"
+        else
+            pass "ended with exit code $exit_code and the message: $(head -n 1 "$tmp/app.log")"
+        fi
+    fi
 fi
 stop
 

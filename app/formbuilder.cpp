@@ -1,0 +1,413 @@
+#include "app/formbuilder.h"
+
+#include "app/captionlabel.h"
+#include "app/decorationlayer.h"
+#include "app/focusring.h"
+#include "app/optionkeys.h"
+#include "app/scrollbarkeys.h"
+#include "app/zoomstyle.h"
+#include "info/texts.h"
+#include "picture/picturebox.h"
+#include "picture/twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+[[noreturn]] void fail(const layout::Control &c, const char *what)
+{
+    throw std::logic_error(std::string("form builder: ") + (c.name ? c.name : "(unnamed)") + " " + what);
+}
+
+// The application's font at a zoom: the font of the window, and of the
+// controls that have none of their own.
+QFont windowFont(double zoom)
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(formPointSize(font.pointSizeF(), zoom));
+    else
+        font.setPixelSize(qRound(font.pixelSize() * zoom));
+    return font;
+}
+
+// A font of the layout. Each face is asked for by the name of an installed
+// family that stands in for it: its metric twin, or on a desktop without the
+// Liberation fonts the next of a short list. A name the font system does not
+// know, or a list of names, would cost it a search through every installed
+// font for each size and style of the layout.
+QFont makeFont(const layout::Font &wanted, double zoom)
+{
+    if (!wanted.face)
+        return windowFont(zoom);
+    const QByteArray face(wanted.face);
+    const bool serif = face == "Times New Roman";
+    const auto font = [&](const QString &family) {
+        QFont f(family);
+        f.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+        f.setPointSizeF(formPointSize(wanted.points, zoom));
+        f.setBold(wanted.bold);
+        f.setItalic(wanted.italic);
+        return f;
+    };
+    static QHash<QByteArray, QString> standIns;
+    auto known = standIns.constFind(face);
+    if (known == standIns.cend()) {
+        const QStringList candidates = serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}
+                                             : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                                           QStringLiteral("Arial")};
+        // Without any of them, the face itself: the font system finds the
+        // nearest it has. Tried in the size and style wanted, whose font the
+        // window loads in any case.
+        QString family = QString::fromLatin1(face);
+        for (const QString &candidate : candidates)
+            if (QFontInfo(font(candidate)).family().compare(candidate, Qt::CaseInsensitive) == 0) {
+                family = candidate;
+                break;
+            }
+        known = standIns.insert(face, family);
+    }
+    return font(*known);
+}
+
+void setColour(QWidget *w, QPalette::ColorRole role, const std::optional<QColor> &colour)
+{
+    if (!colour)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(role, *colour);
+    w->setPalette(pal);
+}
+
+Qt::Alignment horizontal(layout::Align a)
+{
+    return a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// --- one factory for each kind of control ---
+
+QWidget *textBox(const layout::Control &c, QWidget *parent)
+{
+    auto *edit = new QLineEdit(c.text, parent);
+    edit->setAlignment(horizontal(c.align) | Qt::AlignVCenter);
+    edit->setFrame(c.border);
+    // The readouts are written by the program only.
+    edit->setReadOnly(true);
+    edit->setCursorPosition(0);
+    setColour(edit, QPalette::Text, c.foreground);
+    setColour(edit, QPalette::Base, c.background);
+    return edit;
+}
+
+QWidget *panel(const layout::Control &c, QWidget *parent)
+{
+    auto *panel = new QTextEdit(parent);
+    panel->setReadOnly(true);
+    panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    panel->setAcceptRichText(false);
+    panel->setLineWrapMode(QTextEdit::WidgetWidth);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    QTextOption option = panel->document()->defaultTextOption();
+    option.setAlignment(horizontal(c.align));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    panel->document()->setDefaultTextOption(option);
+    setColour(panel->viewport(), QPalette::Base, c.background);
+    setColour(panel, QPalette::Base, c.background);
+    // Its frame, text area and scroll bar cover its rectangle: the picture
+    // need not be painted under it.
+    panel->setAttribute(Qt::WA_OpaquePaintEvent);
+    return panel;
+}
+
+QWidget *scrollBar(const layout::Control &c, QWidget *parent)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setRange(c.minimum, c.maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(c.value);
+    bar->setInvertedControls(false); // Right and Page Down increase
+    bar->setTracking(false);         // the change comes on release; dragging is reported apart
+    bar->setFocusPolicy(Qt::StrongFocus);
+    new ScrollBarKeys(bar);
+    return bar;
+}
+
+QWidget *picture(const layout::Control &, QWidget *parent)
+{
+    auto *picture = new PictureBox(parent);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    return picture;
+}
+
+QWidget *optionButton(const layout::Control &c, QWidget *parent)
+{
+    auto *option = new QRadioButton(parent);
+    option->setAutoFillBackground(true);
+    setColour(option, QPalette::Button, c.background); // a button fills with this role
+    setColour(option, QPalette::Window, c.background);
+    return option;
+}
+
+QWidget *checkBox(const layout::Control &c, QWidget *parent)
+{
+    auto *box = new QCheckBox(c.text, parent);
+    box->setAutoFillBackground(true);
+    setColour(box, QPalette::WindowText, c.foreground);
+    setColour(box, QPalette::Button, c.background);
+    setColour(box, QPalette::Window, c.background);
+    return box;
+}
+
+QWidget *pushButton(const layout::Control &c, QWidget *parent)
+{
+    auto *button = new QPushButton(c.text, parent);
+    // Return and Enter press a button as Space does; outside a dialog a push
+    // button takes them only as an auto-default button.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QWidget *label(const layout::Control &c, QWidget *parent)
+{
+    auto *label = new CaptionLabel(c.text, parent);
+    label->setAlignment(horizontal(c.align) | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->setFocusPolicy(Qt::NoFocus);
+    setColour(label, QPalette::WindowText, c.foreground);
+    setColour(label, QPalette::Window, c.background);
+    return label;
+}
+
+QWidget *makeControl(const layout::Control &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case layout::Kind::TextBox:
+        return textBox(c, parent);
+    case layout::Kind::Panel:
+        return panel(c, parent);
+    case layout::Kind::ScrollBar:
+        return scrollBar(c, parent);
+    case layout::Kind::Picture:
+        return picture(c, parent);
+    case layout::Kind::OptionButton:
+        return optionButton(c, parent);
+    case layout::Kind::CheckBox:
+        return checkBox(c, parent);
+    case layout::Kind::PushButton:
+        return pushButton(c, parent);
+    case layout::Kind::Label:
+        return label(c, parent);
+    }
+    fail(c, "has no kind");
+}
+
+// Every member of FormControls is a control pointer.
+constexpr std::size_t MemberCount = sizeof(FormControls) / sizeof(QWidget *);
+static_assert(sizeof(FormControls) % sizeof(QWidget *) == 0, "FormControls holds nothing but control pointers");
+
+class FormBuilder
+{
+public:
+    FormBuilder(QWidget *window, FormControls &controls)
+        : m_window(window)
+        , m_controls(controls)
+    {
+    }
+
+    void build(const std::vector<layout::Control> &table)
+    {
+        m_window->setAutoFillBackground(true);
+        setColour(m_window, QPalette::Window, layout::Background);
+
+        for (const auto &c : table)
+            add(c);
+        if (m_members.size() != MemberCount)
+            throw std::logic_error("form builder: " + std::to_string(MemberCount - m_members.size())
+                                   + " member(s) of FormControls have no row in the table");
+
+        stackAndOrder(table);
+        nameFromCaptions(table);
+        watchFocus(table);
+        zoomForm(m_window, m_controls, 1.0, table);
+    }
+
+private:
+    void add(const layout::Control &c)
+    {
+        if (!c.name || !m_names.insert(c.name).second)
+            fail(c, "is a second row of that name");
+        if (!m_tabs.insert(c.tab).second)
+            fail(c, "takes a tab position that another row took");
+        QWidget *parent = m_window;
+        if (c.in == layout::Container::Picture) {
+            if (!m_picture)
+                fail(c, "lies in the picture, which comes later in the table");
+            parent = m_picture;
+        }
+        QWidget *w = makeControl(c, parent);
+        w->setObjectName(QString::fromLatin1(c.name));
+        if (c.kind == layout::Kind::Picture)
+            m_picture = static_cast<PictureBox *>(w);
+        fill(c, w);
+    }
+
+    // Puts the control into its member, which must be free and of its kind.
+    void fill(const layout::Control &c, QWidget *w)
+    {
+        std::visit(
+            [&](auto member) {
+                using Target = std::remove_pointer_t<std::remove_reference_t<decltype(m_controls.*member)>>;
+                auto *typed = qobject_cast<Target *>(w);
+                if (!typed)
+                    fail(c, "is not of the kind of its member");
+                if (m_controls.*member)
+                    fail(c, "fills a member that another row filled");
+                m_controls.*member = typed;
+            },
+            c.member);
+        m_members.insert(w);
+    }
+
+    // The decorations lie in front of the captions and behind every other
+    // control; the Tab key follows the table's tab positions.
+    void stackAndOrder(const std::vector<layout::Control> &table)
+    {
+        auto *decorations = new DecorationLayer(m_window);
+        decorations->lower();
+        std::vector<const layout::Control *> tabOrder;
+        for (const auto &c : table) {
+            if (c.kind == layout::Kind::Label)
+                controlOf(m_controls, c)->lower();
+            else
+                tabOrder.push_back(&c);
+        }
+        std::sort(tabOrder.begin(), tabOrder.end(), [](auto *a, auto *b) { return a->tab < b->tab; });
+        for (std::size_t i = 1; i < tabOrder.size(); ++i)
+            QWidget::setTabOrder(controlOf(m_controls, *tabOrder[i - 1]), controlOf(m_controls, *tabOrder[i]));
+    }
+
+    void nameFromCaptions(const std::vector<layout::Control> &table)
+    {
+        const auto row = [&table](const char *name) -> const layout::Control & {
+            for (const auto &c : table)
+                if (qstrcmp(c.name, name) == 0)
+                    return c;
+            throw std::logic_error(std::string("form builder: no row named ") + name);
+        };
+        // Screen readers name each control after the caption it stands under
+        // or beside; check boxes, buttons and captions speak their own texts.
+        for (const auto &n : layout::captionNames())
+            controlOf(m_controls, row(n.control))->setAccessibleName(row(n.caption).text);
+        // The boxes inside the picture are labels: their text is their name
+        // (the views keep it so). The panel, which has no caption, has a name
+        // of its own; the picture's name and description come with its views.
+        m_controls.Text9->setAccessibleName(m_controls.Text9->text());
+        m_controls.Text12->setAccessibleName(info::panelName());
+    }
+
+    void watchFocus(const std::vector<layout::Control> &table)
+    {
+        // The boxes inside the picture are labels of the drawing, which the
+        // picture's description tells whole: no stops of the Tab key. (Once
+        // the tab order is set: the toolkit leaves a control that takes no
+        // focus out of it.)
+        for (const auto &c : table)
+            if (c.kind == layout::Kind::TextBox && c.in == layout::Container::Picture)
+                controlOf(m_controls, c)->setFocusPolicy(Qt::NoFocus);
+        new OptionKeys({m_controls.Option1, m_controls.Option2});
+        auto *focusRing = new FocusRing(m_window);
+        for (const auto &c : table)
+            if (c.kind != layout::Kind::Label)
+                focusRing->watch(controlOf(m_controls, c));
+    }
+
+    QWidget *m_window;
+    FormControls &m_controls;
+    PictureBox *m_picture = nullptr;
+    std::set<std::string> m_names;
+    std::set<int> m_tabs;
+    std::set<QWidget *> m_members;
+};
+
+} // namespace
+
+void buildForm(QWidget *window, FormControls &controls, const std::vector<layout::Control> &table)
+{
+    FormBuilder(window, controls).build(table);
+}
+
+void zoomForm(QWidget *window, const FormControls &controls, double zoom, const std::vector<layout::Control> &table)
+{
+    // The style first, so that the controls are placed with its sizes. The
+    // old one goes once no widget uses it.
+    auto *old = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *style = new ZoomStyle(zoom);
+    style->setParent(window);
+    window->setStyle(style);
+    for (QWidget *w : window->findChildren<QWidget *>())
+        w->setStyle(style);
+    delete old;
+    window->setFont(windowFont(zoom));
+
+    const twips::Scale scale(zoom);
+    for (const auto &c : table) {
+        QWidget *w = controlOf(controls, c);
+        w->setFont(makeFont(c.font, zoom));
+        if (c.kind == layout::Kind::Picture)
+            static_cast<PictureBox *>(w)->setZoom(zoom); // its border, before the boxes inside it are placed
+        if (c.kind == layout::Kind::Panel)
+            static_cast<QTextEdit *>(w)->setLineWidth(scale.pixels(1));
+        if (c.kind == layout::Kind::TextBox) {
+            // A text box keeps 2 pixels at its sides and 1 above and below
+            // its text whatever the zoom; text margins make up the rest.
+            const int side = scale.pixels(2) - 2;
+            const int edge = scale.pixels(1) - 1;
+            static_cast<QLineEdit *>(w)->setTextMargins(side, edge, side, edge);
+        }
+        QRect geometry = formGeometry(c.at, zoom);
+        if (c.in == layout::Container::Picture)
+            geometry.translate(controls.Picture1->contentsRect().topLeft());
+        w->setGeometry(geometry);
+    }
+
+    const QRect client = formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, zoom);
+    if (auto *decorations = window->findChild<DecorationLayer *>(QStringLiteral("Decorations"))) {
+        decorations->setZoom(zoom);
+        decorations->setGeometry(client);
+    }
+    if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window->resize(client.size());
+}
+
+QRect formGeometry(const layout::Rect &t, double zoom)
+{
+    return twips::Scale(zoom).toPixelRect(t.left, t.top, t.width, t.height);
+}
+
+double formPointSize(double points, double zoom)
+{
+    return points * zoom;
+}
+
+QWidget *controlOf(const FormControls &controls, const layout::Control &row)
+{
+    return std::visit([&controls](auto member) -> QWidget * { return controls.*member; }, row.member);
+}

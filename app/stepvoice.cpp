@@ -1,0 +1,145 @@
+#include "app/stepvoice.h"
+
+#include "app/announcement.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStringList>
+
+namespace {
+
+bool isStepKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+StepVoice::StepVoice(QWidget *window, std::vector<std::pair<QScrollBar *, QLineEdit *>> bars,
+                     std::vector<QLineEdit *> readouts)
+    : QObject(window)
+    , m_window(window)
+    , m_bars(std::move(bars))
+    , m_readouts(std::move(readouts))
+{
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(RestMilliseconds);
+    connect(&m_rest, &QTimer::timeout, this, &StepVoice::rest);
+    for (const auto &[bar, readout] : m_bars) {
+        Q_UNUSED(readout);
+        QScrollBar *b = bar;
+        // Connected before the window's handlers, so that the readouts are
+        // still those from before the step.
+        connect(b, &QScrollBar::valueChanged, this, [this, b] { stepped(b); });
+        connect(b, &QScrollBar::sliderMoved, this, [this, b] { stepped(b); });
+        b->installEventFilter(this);
+    }
+}
+
+std::vector<QString> StepVoice::readoutTexts() const
+{
+    std::vector<QString> texts;
+    texts.reserve(m_readouts.size());
+    for (const QLineEdit *r : m_readouts)
+        texts.push_back(r->text());
+    return texts;
+}
+
+void StepVoice::stepped(QScrollBar *bar)
+{
+    if (m_moving != bar) {
+        if (m_moving)
+            rest();
+        m_moving = bar;
+        m_before = readoutTexts();
+    }
+    if (m_keyHeld)
+        m_rest.stop();
+    else
+        m_rest.start();
+}
+
+bool StepVoice::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && isStepKey(key->key())) {
+            m_keyHeld = true;
+            m_rest.stop();
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        // Not at once: on a busy desktop a repeat of a held key can come as
+        // a release and a new press, and the press follows within moments.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && isStepKey(key->key()) && m_keyHeld) {
+            m_keyHeld = false;
+            if (m_moving == watched)
+                m_rest.start();
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        // The release may go elsewhere; the pause decides then.
+        if (m_keyHeld) {
+            m_keyHeld = false;
+            if (m_moving)
+                m_rest.start();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QString StepVoice::sentence(QScrollBar *bar) const
+{
+    QStringList parts;
+    auto part = [&parts](const QWidget *named, const QString &text) {
+        const QString t = text.trimmed();
+        if (!t.isEmpty())
+            parts << named->accessibleName() + QLatin1String(": ") + t;
+    };
+    const QLineEdit *own = nullptr;
+    for (const auto &[b, readout] : m_bars)
+        if (b == bar)
+            own = readout;
+    if (own)
+        part(own, own->text());
+    for (size_t i = 0; i < m_readouts.size(); ++i) {
+        const QLineEdit *r = m_readouts[i];
+        const bool changed = i >= m_before.size() || m_before[i] != r->text();
+        if (r != own && changed)
+            part(r, r->text());
+    }
+    return parts.join(QLatin1String(". "));
+}
+
+void StepVoice::rest()
+{
+    m_rest.stop();
+    QScrollBar *bar = m_moving;
+    m_moving = nullptr;
+    if (!bar)
+        return;
+    const QString said = sentence(bar);
+    m_before.clear();
+    if (!said.isEmpty() && m_window->isActiveWindow())
+        Announcement::of(m_window)->tell(said);
+}

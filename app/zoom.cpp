@@ -1,0 +1,25 @@
+#include "app/zoom.h"
+
+#include "app/formbuilder.h"
+#include "app/layout.h"
+
+namespace zoom {
+
+QSize clientSize(int percent)
+{
+    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, factor(percent)).size();
+}
+
+int largestFitting(const QSize &available, const QSize &frame)
+{
+    int largest = Smallest;
+    for (int percent = Smallest + Step; percent <= Largest; percent += Step) {
+        const QSize window = clientSize(percent) + frame;
+        if (window.width() > available.width() || window.height() > available.height())
+            break;
+        largest = percent;
+    }
+    return largest;
+}
+
+} // namespace zoom

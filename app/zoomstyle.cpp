@@ -1,0 +1,98 @@
+#include "app/zoomstyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+
+bool scales(QStyle::PixelMetric metric)
+{
+    switch (metric) {
+    case QStyle::PM_ButtonMargin:
+    case QStyle::PM_ButtonDefaultIndicator:
+    case QStyle::PM_ButtonShiftHorizontal:
+    case QStyle::PM_ButtonShiftVertical:
+    case QStyle::PM_DefaultFrameWidth:
+    case QStyle::PM_ScrollBarExtent:
+    case QStyle::PM_ScrollBarSliderMin:
+    case QStyle::PM_ScrollView_ScrollBarSpacing:
+    case QStyle::PM_FocusFrameVMargin:
+    case QStyle::PM_FocusFrameHMargin:
+    case QStyle::PM_IndicatorWidth:
+    case QStyle::PM_IndicatorHeight:
+    case QStyle::PM_ExclusiveIndicatorWidth:
+    case QStyle::PM_ExclusiveIndicatorHeight:
+    case QStyle::PM_CheckBoxLabelSpacing:
+    case QStyle::PM_RadioButtonLabelSpacing:
+    case QStyle::PM_TextCursorWidth:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ZoomStyle::ZoomStyle(double zoom)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    , m_zoom(zoom)
+{
+}
+
+int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if (m_at100 > 0 || !scales(metric))
+        return base;
+    return qRound(base * m_zoom);
+}
+
+// Paints a part in the rectangle it has at 100 %, with the painter enlarged
+// to the part's real rectangle. The two scale factors differ from the zoom by
+// the rounding of the rectangle only, so that the part covers its rectangle.
+template<typename Option, typename Draw>
+void ZoomStyle::drawEnlarged(const Option &option, QPainter *painter, Draw draw) const
+{
+    const QRect r = option.rect;
+    const QSize at100(std::max(1, qRound(r.width() / m_zoom)), std::max(1, qRound(r.height() / m_zoom)));
+    Option small(option);
+    small.rect = QRect(QPoint(0, 0), at100);
+    painter->save();
+    painter->translate(r.topLeft());
+    painter->scale(double(r.width()) / at100.width(), double(r.height()) / at100.height());
+    ++m_at100;
+    draw(&small);
+    --m_at100;
+    painter->restore();
+}
+
+void ZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    const bool indicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (m_at100 == 0 && m_zoom != 1.0 && indicator && button) {
+        drawEnlarged(*button, painter, [&](const QStyleOption *small) {
+            QProxyStyle::drawPrimitive(element, small, painter, widget);
+        });
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (m_at100 == 0 && m_zoom != 1.0 && control == CC_ScrollBar && slider) {
+        drawEnlarged(*slider, painter, [&](const QStyleOptionSlider *small) {
+            QProxyStyle::drawComplexControl(control, small, painter, widget);
+        });
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The toolkit's style at the window's zoom. The sizes it gives the parts of
+// the controls (scroll-bar arrows and thumb, check and option indicators,
+// frames, label spacing, the focus ring's width) are its own times the zoom,
+// to the nearest pixel. The parts it paints without text, scroll bars and the
+// check and option indicators, are painted as at 100 % and enlarged by the
+// zoom, as on a screen with that many device pixels to the pixel, so that
+// their arrows, ticks and dots grow with them. Everything else it paints as
+// usual, in the zoomed rectangles and with the zoomed fonts of the controls.
+//
+// The base is a fresh instance of the application's style; a widget uses this
+// one only once it is set on it (QWidget::setStyle does not pass it on).
+class ZoomStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    explicit ZoomStyle(double zoom);
+
+    double zoom() const { return m_zoom; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+
+private:
+    template<typename Option, typename Draw>
+    void drawEnlarged(const Option &option, QPainter *painter, Draw draw) const;
+
+    double m_zoom;
+    // While a part is painted at 100 %, every metric is the base style's.
+    mutable int m_at100 = 0;
+};

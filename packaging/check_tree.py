@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Checks an installed tree of the program: from `cmake --install` into a
+DESTDIR, or a Debian package unpacked with `dpkg-deb -x`.
+
+Usage: check_tree.py ROOT PREFIX
+
+ROOT is the top of the tree, PREFIX the install prefix inside it (/usr for
+the package). The program's names and version come from the environment:
+COULOMB_APP_ID, COULOMB_APPSTREAM_ID, COULOMB_VERSION, COULOMB_ICON_SIZES.
+Prints every fault and exits 1 if there was one.
+"""
+
+import configparser
+import gzip
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+SVG = "{http://www.w3.org/2000/svg}"
+
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+    print("FAIL: " + text)
+
+
+def run(args):
+    """Runs a tool and returns (exit code, stdout and stderr together)."""
+    done = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=60)
+    return done.returncode, done.stdout
+
+
+def check_program(path, app_id, version):
+    if not os.path.isfile(path) or not os.access(path, os.X_OK):
+        fault(f"program not installed or not executable: {path}")
+        return
+    with open(path, "rb") as f:
+        if f.read(4) != b"\x7fELF":
+            fault(f"not an ELF executable: {path}")
+            return
+    # An installed program finds Qt through the system's library path; a
+    # search path left over from the build tree would point elsewhere.
+    rc, out = run(["readelf", "--dynamic", path])
+    if rc != 0:
+        fault(f"readelf cannot read {path}:\n{out}")
+    for tag in ("(RPATH)", "(RUNPATH)"):
+        if tag in out:
+            fault(f"{path} keeps a library search path: " + next(l for l in out.splitlines() if tag in l).strip())
+    # No display is needed for the version, so this runs anywhere.
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    done = subprocess.run([path, "--version"], capture_output=True, text=True, timeout=30, env=env)
+    if done.returncode != 0 or done.stdout != f"{app_id} {version}\n":
+        fault(f"{path} --version gave exit code {done.returncode} and {done.stdout!r}, "
+              f"expected {app_id + ' ' + version!r}")
+
+
+def check_desktop_entry(path, app_id):
+    if not os.path.isfile(path):
+        fault(f"desktop entry not installed: {path}")
+        return
+    entry = configparser.RawConfigParser(strict=True, interpolation=None)
+    entry.optionxform = str  # keys are case-sensitive
+    entry.read(path, encoding="utf-8")
+    section = entry["Desktop Entry"] if entry.has_section("Desktop Entry") else {}
+    for key in ("Exec", "Icon"):
+        if section.get(key) != app_id:
+            fault(f"{path}: {key}={section.get(key)}, expected {key}={app_id}")
+    # Menus and launchers search these in the desktop's language.
+    for key in ("GenericName", "GenericName[ru]", "Comment", "Comment[ru]", "Keywords", "Keywords[ru]"):
+        if not section.get(key, "").strip(" ;"):
+            fault(f"{path}: no {key}")
+    # The launcher's action for a classroom projector: the window at 200 %.
+    actions = [a for a in section.get("Actions", "").split(";") if a]
+    projector = entry["Desktop Action projector"] if entry.has_section("Desktop Action projector") else {}
+    if "projector" not in actions:
+        fault(f"{path}: Actions={section.get('Actions')}, expected the action projector")
+    for key, expected in (("Name", "Для проектора"), ("Exec", f"{app_id} --zoom 200")):
+        if projector.get(key) != expected:
+            fault(f"{path}: [Desktop Action projector] {key}={projector.get(key)}, expected {key}={expected}")
+    rc, out = run(["desktop-file-validate", path])
+    if rc != 0 or out.strip():
+        fault(f"desktop-file-validate on {path} (exit code {rc}):\n{out}")
+
+
+def texts_by_language(parent, tag):
+    return {element.get(XML_LANG, "C"): (element.text or "").strip() for element in parent.findall(tag)}
+
+
+def check_metainfo(datadir, appstream_id, app_id, version):
+    path = os.path.join(datadir, "metainfo", f"{appstream_id}.metainfo.xml")
+    if not os.path.isfile(path):
+        fault(f"AppStream metainfo not installed: {path}")
+        return
+    rc, out = run(["appstreamcli", "validate", "--pedantic", "--no-net", path])
+    print(out.rstrip())
+    if rc != 0 or any(line.startswith(("E:", "W:")) for line in out.splitlines()):
+        fault(f"appstreamcli validate --pedantic --no-net on {path} (exit code {rc})")
+    try:
+        component = ET.parse(path).getroot()
+    except ET.ParseError as error:
+        fault(f"{path}: {error}")
+        return
+    if component.findtext("id") != appstream_id:
+        fault(f"{path}: <id> is {component.findtext('id')!r}, the file is named for {appstream_id!r}")
+    launchable = component.findtext("launchable[@type='desktop-id']")
+    if launchable != f"{app_id}.desktop":
+        fault(f"{path}: launchable {launchable!r}, the desktop entry is {app_id}.desktop")
+    if component.findtext("provides/binary") != app_id:
+        fault(f"{path}: does not provide the binary {app_id}")
+    for tag in ("summary", "description/p"):
+        languages = texts_by_language(component, tag)
+        for language in ("C", "ru"):
+            if not languages.get(language):
+                fault(f"{path}: no <{tag}> in {'English' if language == 'C' else 'Russian'}")
+    if not component.findtext("screenshots/screenshot/image", "").endswith("/screenshot.png"):
+        fault(f"{path}: no screenshot")
+    # The newest release comes first and has to be the version being built.
+    release = component.find("releases/release")
+    if release is None or release.get("version") != version:
+        fault(f"{path}: newest release {None if release is None else release.get('version')!r}, "
+              f"the program's version is {version!r}")
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        header = f.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        return None
+    return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+
+
+def check_icons(datadir, app_id, sizes):
+    hicolor = os.path.join(datadir, "icons", "hicolor")
+    for size in sizes:
+        path = os.path.join(hicolor, f"{size}x{size}", "apps", f"{app_id}.png")
+        if not os.path.isfile(path):
+            fault(f"icon not installed: {path}")
+            continue
+        found = png_size(path)
+        if found != (size, size):
+            fault(f"{path}: {'not a PNG' if found is None else '%dx%d pixels' % found}, expected {size}x{size}")
+    path = os.path.join(hicolor, "scalable", "apps", f"{app_id}.svg")
+    if not os.path.isfile(path):
+        fault(f"scalable icon not installed: {path}")
+        return
+    try:
+        svg = ET.parse(path).getroot()
+    except ET.ParseError as error:
+        fault(f"{path} does not parse: {error}")
+        return
+    if svg.tag != SVG + "svg":
+        fault(f"{path}: root element {svg.tag}, expected an SVG <svg>")
+    box = svg.get("viewBox", "").split()
+    if len(box) != 4 or float(box[2]) <= 0 or float(box[3]) <= 0:
+        fault(f"{path}: no usable viewBox ({svg.get('viewBox')!r})")
+    if len(list(svg.iter(SVG + "path"))) < 2:
+        fault(f"{path}: fewer than the icon's two shapes")
+
+
+def check_manual_page(datadir, app_id):
+    directory = os.path.join(datadir, "man", "man1")
+    for name, opener in ((f"{app_id}.1", open), (f"{app_id}.1.gz", gzip.open)):
+        path = os.path.join(directory, name)
+        if os.path.isfile(path):
+            with opener(path, "rt", encoding="utf-8") as f:
+                text = f.read()
+            if not re.search(r'^\.TH\s+\S+\s+"?1"?\s', text, re.MULTILINE):
+                fault(f"{path}: no .TH header of section 1")
+            if "\\-\\-version" not in text and "--version" not in text:
+                fault(f"{path}: does not describe --version")
+            return
+    fault(f"manual page not installed: {directory}/{app_id}.1")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    root, prefix = sys.argv[1], sys.argv[2]
+    app_id = os.environ["COULOMB_APP_ID"]
+    appstream_id = os.environ["COULOMB_APPSTREAM_ID"]
+    version = os.environ["COULOMB_VERSION"]
+    sizes = [int(s) for s in os.environ["COULOMB_ICON_SIZES"].split()]
+
+    top = os.path.join(root, prefix.lstrip("/"))
+    datadir = os.path.join(top, "share")
+    check_program(os.path.join(top, "bin", app_id), app_id, version)
+    check_desktop_entry(os.path.join(datadir, "applications", f"{app_id}.desktop"), app_id)
+    check_metainfo(datadir, appstream_id, app_id, version)
+    check_icons(datadir, app_id, sizes)
+    check_manual_page(datadir, app_id)
+    if faults:
+        print(f"{len(faults)} fault(s) in the tree under {top}")
+        sys.exit(1)
+    print(f"the tree under {top} is complete")
+
+
+if __name__ == "__main__":
+    main()
