@@ -177,13 +177,14 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
     // same order.
     const size_t n = before.size();
     const size_t m = after.size();
-    // common[i][j]: the longest common sequence of before[i..] and after[j..].
-    std::vector<std::vector<unsigned short>> common(n + 1, std::vector<unsigned short>(m + 1, 0));
+    // common(i, j): the length of the longest common sequence of before[i..]
+    // and after[j..].
+    std::vector<size_t> table((n + 1) * (m + 1), 0);
+    const auto common = [&table, m](size_t i, size_t j) -> size_t & { return table[i * (m + 1) + j]; };
     for (size_t i = n; i-- > 0;)
         for (size_t j = m; j-- > 0;)
-            common[i][j] = samePrimitive(before[i], after[j])
-                               ? common[i + 1][j + 1] + 1
-                               : std::max(common[i + 1][j], common[i][j + 1]);
+            common(i, j) = samePrimitive(before[i], after[j]) ? common(i + 1, j + 1) + 1
+                                                              : std::max(common(i + 1, j), common(i, j + 1));
     const QTransform toWidget = twipsToWidget();
     QRegion changed;
     size_t i = 0;
@@ -192,7 +193,7 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
         if (i < n && j < m && samePrimitive(before[i], after[j])) {
             ++i;
             ++j;
-        } else if (j == m || (i < n && common[i + 1][j] >= common[i][j + 1])) {
+        } else if (j == m || (i < n && common(i + 1, j) >= common(i, j + 1))) {
             changed += paintedBounds(before[i++], toWidget);
         } else {
             changed += paintedBounds(after[j++], toWidget);
@@ -247,7 +248,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // One mapping from twips to device-independent pixels at the zoom. The
     // pen is given in twips, so it grows with the zoom.
     const QTransform toWidget = twipsToWidget();
-    painter.setTransform(toWidget);
+    painter.setTransform(toWidget, true);
 
     QPen pen;
     pen.setWidthF(PenWidthTwips);
