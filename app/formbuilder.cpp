@@ -102,7 +102,13 @@ Qt::Alignment horizontal(layout::Align a)
 
 QWidget *textBox(const layout::Control &c, QWidget *parent)
 {
-    auto *edit = new QLineEdit(c.text, parent);
+    // A text box lays out its text again with each new font, and the font
+    // it would inherit is the window's, which the form never shows in a text
+    // box but which costs the font system a search of its own: its own font
+    // first (the one the form is built at), then its text.
+    auto *edit = new QLineEdit(parent);
+    edit->setFont(makeFont(c.font, 1.0));
+    edit->setText(c.text);
     edit->setAlignment(horizontal(c.align) | Qt::AlignVCenter);
     edit->setFrame(c.border);
     // The readouts are written by the program only.
