@@ -9,7 +9,6 @@ buffered, so that whoever reads it sees each utterance ("SPEECH OUTPUT: ...")
 as soon as Orca has spoken it.
 """
 import builtins
-import runpy
 import sys
 
 log = sys.argv[1]
@@ -24,4 +23,11 @@ def line_buffered(file, mode="r", *args, **kwargs):
 
 builtins.open = line_buffered
 sys.argv = ["orca", "--disable", "speech", "--disable", "braille", "--debug-file", log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+with real_open("/usr/bin/orca", encoding="utf-8") as launcher_file:
+    launcher = launcher_file.read()
+# Orca will not start while another Orca of this user runs (it asks pgrep by
+# name), even one that reads another session's bus: the desktop's own screen
+# reader, or the lesson of a second test run. This one reads only the test's
+# private bus, so that check is left out.
+launcher = launcher.replace("    if otherOrcas():\n", "    if False:\n", 1)
+exec(compile(launcher, "/usr/bin/orca", "exec"), {"__name__": "__main__", "__file__": "/usr/bin/orca"})
