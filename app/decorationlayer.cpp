@@ -31,7 +31,8 @@ void DecorationLayer::paintEvent(QPaintEvent *)
     // horizontal and vertical lines only.
     QPainter painter(this);
     const auto px = [](int t) { return static_cast<int>(std::floor(twips::toPixels(t))); };
-    const auto zoomed = [this](int at100) { return static_cast<int>(std::lround(at100 * m_zoom)); };
+    const twips::Scale scale(m_zoom);
+    const auto zoomed = [&scale](int at100) { return scale.pixels(at100); };
     const auto fill = [&](int left, int top, int right, int bottom, const QColor &colour) {
         // right and bottom inclusive, in pixels at 100 %
         painter.fillRect(QRect(QPoint(zoomed(left), zoomed(top)), QPoint(zoomed(right + 1) - 1, zoomed(bottom + 1) - 1)),
@@ -39,7 +40,7 @@ void DecorationLayer::paintEvent(QPaintEvent *)
     };
     for (const auto &d : layout::decorations()) {
         if (d.shape == layout::Decoration::Shape::Rectangle) {
-            const QRect r = twips::toPixelRect(d.x1, d.y1, d.x2, d.y2);
+            const QRect r = twips::Scale().toPixelRect(d.x1, d.y1, d.x2, d.y2);
             fill(r.left(), r.top(), r.right(), r.top(), d.colour);
             fill(r.left(), r.bottom(), r.right(), r.bottom(), d.colour);
             fill(r.left(), r.top(), r.left(), r.bottom(), d.colour);

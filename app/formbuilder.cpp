@@ -362,14 +362,20 @@ void buildForm(QWidget *window, FormControls &controls, const std::vector<layout
 
 void zoomForm(QWidget *window, const FormControls &controls, double zoom, const std::vector<layout::Control> &table)
 {
-    // The style first, so that the controls are placed with its sizes. The
-    // old one goes once no widget uses it.
+    // The style first, so that the controls are placed with its sizes. At
+    // 100 % that is the application's own, and the window is built with it
+    // as it is. The old one goes once no widget uses it.
     auto *old = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly);
-    auto *style = new ZoomStyle(zoom);
-    style->setParent(window);
-    window->setStyle(style);
-    for (QWidget *w : window->findChildren<QWidget *>())
-        w->setStyle(style);
+    ZoomStyle *style = nullptr;
+    if (zoom != 1.0) {
+        style = new ZoomStyle(zoom);
+        style->setParent(window);
+    }
+    if (style || old) {
+        window->setStyle(style);
+        for (QWidget *w : window->findChildren<QWidget *>())
+            w->setStyle(style);
+    }
     delete old;
     window->setFont(windowFont(zoom));
 
@@ -394,7 +400,7 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
         w->setGeometry(geometry);
     }
 
-    const QRect client = formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, zoom);
+    const QRect client = formClientRect(zoom);
     if (auto *decorations = window->findChild<DecorationLayer *>(QStringLiteral("Decorations"))) {
         decorations->setZoom(zoom);
         decorations->setGeometry(client);
@@ -406,6 +412,11 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
 QRect formGeometry(const layout::Rect &t, double zoom)
 {
     return twips::Scale(zoom).toPixelRect(t.left, t.top, t.width, t.height);
+}
+
+QRect formClientRect(double zoom)
+{
+    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, zoom);
 }
 
 double formPointSize(double points, double zoom)

@@ -39,6 +39,8 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom,
 // The builder's one mapping from layout twips to the window's pixels at a
 // zoom, and its one mapping from layout point sizes to font sizes at a zoom.
 QRect formGeometry(const layout::Rect &twips, double zoom = 1.0);
+// The window's client area at a zoom.
+QRect formClientRect(double zoom = 1.0);
 double formPointSize(double points, double zoom = 1.0);
 
 // The control that a row of the table made (nullptr before buildForm).

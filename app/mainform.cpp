@@ -79,6 +79,8 @@ void MainForm::setZoom(int percent)
 {
     if (!zoom::isStep(percent))
         throw std::invalid_argument("MainForm::setZoom: no zoom of " + std::to_string(percent) + " %");
+    if (percent == m_zoom)
+        return; // the form is placed at this zoom already
     m_zoom = percent;
     zoomForm(this, *this, zoom::factor(percent));
     // What the form state puts elsewhere than the layout: the panel's font

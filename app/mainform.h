@@ -9,6 +9,7 @@
 #include "quiz/questionbank.h"
 #include "quiz/testrun.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 

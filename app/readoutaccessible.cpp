@@ -77,7 +77,9 @@ public:
         if (offset < 0 || offset >= t.size())
             return QRect();
         const QFontMetrics fm(edit()->font());
-        const QRect inner = edit()->contentsRect().adjusted(2, 0, -2, 0);
+        const QMargins margins = edit()->textMargins();
+        const QRect inner = edit()->contentsRect().adjusted(2 + margins.left(), margins.top(), -2 - margins.right(),
+                                                            -margins.bottom());
         const int width = fm.horizontalAdvance(t);
         int left = inner.left();
         if (edit()->alignment() & Qt::AlignHCenter)

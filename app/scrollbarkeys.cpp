@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct KeyAction
@@ -27,6 +30,11 @@ ScrollBarKeys::ScrollBarKeys(QScrollBar *bar)
     , m_bar(bar)
 {
     bar->installEventFilter(this);
+}
+
+bool isScrollBarKey(int key)
+{
+    return std::any_of(std::begin(KeyActions), std::end(KeyActions), [key](const KeyAction &k) { return k.key == key; });
 }
 
 bool ScrollBarKeys::eventFilter(QObject *watched, QEvent *event)

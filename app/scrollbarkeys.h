@@ -19,3 +19,6 @@ protected:
 private:
     QScrollBar *m_bar;
 };
+
+// Whether `key` is one of those keys.
+bool isScrollBarKey(int key);

@@ -1,32 +1,12 @@
 #include "app/stepvoice.h"
 
 #include "app/announcement.h"
+#include "app/scrollbarkeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
-
-namespace {
-
-bool isStepKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 StepVoice::StepVoice(QWidget *window, std::vector<std::pair<QScrollBar *, QLineEdit *>> bars,
                      std::vector<QLineEdit *> readouts)
@@ -38,9 +18,8 @@ StepVoice::StepVoice(QWidget *window, std::vector<std::pair<QScrollBar *, QLineE
     m_rest.setSingleShot(true);
     m_rest.setInterval(RestMilliseconds);
     connect(&m_rest, &QTimer::timeout, this, &StepVoice::rest);
-    for (const auto &[bar, readout] : m_bars) {
-        Q_UNUSED(readout);
-        QScrollBar *b = bar;
+    for (const auto &entry : m_bars) {
+        QScrollBar *b = entry.first;
         // Connected before the window's handlers, so that the readouts are
         // still those from before the step.
         connect(b, &QScrollBar::valueChanged, this, [this, b] { stepped(b); });
@@ -77,7 +56,7 @@ bool StepVoice::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && isStepKey(key->key())) {
+        if (!key->isAutoRepeat() && isScrollBarKey(key->key())) {
             m_keyHeld = true;
             m_rest.stop();
         }
@@ -87,7 +66,7 @@ bool StepVoice::eventFilter(QObject *watched, QEvent *event)
         // Not at once: on a busy desktop a repeat of a held key can come as
         // a release and a new press, and the press follows within moments.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && isStepKey(key->key()) && m_keyHeld) {
+        if (!key->isAutoRepeat() && isScrollBarKey(key->key()) && m_keyHeld) {
             m_keyHeld = false;
             if (m_moving == watched)
                 m_rest.start();

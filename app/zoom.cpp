@@ -7,7 +7,7 @@ namespace zoom {
 
 QSize clientSize(int percent)
 {
-    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, factor(percent)).size();
+    return formClientRect(factor(percent)).size();
 }
 
 int largestFitting(const QSize &available, const QSize &frame)

@@ -11,6 +11,7 @@
 #include "app/layout.h"
 #include "app/mainform.h"
 #include "app/platform.h"
+#include "app/zoom.h"
 #include "bench/qtbench.h"
 #include "picture/picturebox.h"
 #include "tests/support/desktop.h"
@@ -40,11 +41,6 @@ namespace {
 const char ChildFlag[] = "--first-paint-child=";
 
 using testsupport::inertPlatform;
-
-QSize windowSize(double zoom = 1.0)
-{
-    return formGeometry({0, 0, layout::ClientWidth, layout::ClientHeight}, zoom).size();
-}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
@@ -119,10 +115,10 @@ void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, 
 void scrollStepFloorAt(benchmark::State &state, int percent)
 {
     QWidget window;
-    window.resize(windowSize(percent / 100.0));
+    window.resize(zoom::clientSize(percent));
     auto *bar = new QScrollBar(Qt::Horizontal, &window);
     const layout::Control &c = layout::control("HScroll1");
-    bar->setGeometry(formGeometry(c.at, percent / 100.0));
+    bar->setGeometry(formGeometry(c.at, zoom::factor(percent)));
     bar->setRange(c.minimum, c.maximum);
     bar->setValue(c.value);
     QObject::connect(bar, &QScrollBar::valueChanged, &window, [](int) {});
@@ -181,7 +177,7 @@ void firstPaint(benchmark::State &state, MakeWindow make)
 std::unique_ptr<QWidget> bareWindow()
 {
     auto window = std::make_unique<QWidget>();
-    window->resize(windowSize());
+    window->resize(zoom::clientSize(100));
     return window;
 }
 

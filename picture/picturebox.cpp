@@ -108,10 +108,7 @@ void PictureBox::setPrimitives(picture::Primitives primitives)
 
 void PictureBox::clear()
 {
-    picture::Primitives before;
-    std::swap(m_primitives, before);
-    m_shown.clear();
-    updateChanged(before, m_primitives);
+    setPrimitives({});
 }
 
 void PictureBox::setZoom(double zoom)
@@ -148,7 +145,10 @@ QTransform PictureBox::twipsToWidget() const
     return QTransform::fromTranslate(origin.x(), origin.y()).scale(m_scale.factor(), m_scale.factor());
 }
 
-QRect PictureBox::paintedBounds(const picture::Primitive &p, const QTransform &toWidget) const
+namespace {
+
+// The widget pixels a primitive may paint, pen included.
+QRect paintedBounds(const picture::Primitive &p, const QTransform &toWidget)
 {
     QRectF shape;
     switch (p.kind) {
@@ -167,6 +167,8 @@ QRect PictureBox::paintedBounds(const picture::Primitive &p, const QTransform &t
     const qreal margin = PenWidthTwips;
     return toWidget.mapRect(shape.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
 }
+
+} // namespace
 
 void PictureBox::updateChanged(const picture::Primitives &before, const picture::Primitives &after)
 {

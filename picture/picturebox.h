@@ -68,8 +68,6 @@ protected:
 private:
     // Twips of the inner area to the widget's device-independent pixels.
     QTransform twipsToWidget() const;
-    // The widget pixels a primitive may paint, pen included.
-    QRect paintedBounds(const picture::Primitive &p, const QTransform &toWidget) const;
     void updateChanged(const picture::Primitives &before, const picture::Primitives &after);
     void paintBorder(QPainter &painter);
 

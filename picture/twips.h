@@ -19,13 +19,6 @@ constexpr double PerPixel = 15.0;
 constexpr double toPixels(double t) { return t / PerPixel; }
 constexpr double fromPixels(double px) { return px * PerPixel; }
 
-// A layout rectangle in twips as a widget geometry in whole pixels.
-inline QRect toPixelRect(int left, int top, int width, int height)
-{
-    return QRect(static_cast<int>(std::lround(toPixels(left))), static_cast<int>(std::lround(toPixels(top))),
-                 static_cast<int>(std::lround(toPixels(width))), static_cast<int>(std::lround(toPixels(height))));
-}
-
 inline QSizeF fromPixels(const QSizeF &px) { return QSizeF(fromPixels(px.width()), fromPixels(px.height())); }
 
 // Twips to pixels at a zoom: 1 is 100 %, 15 twips to a pixel; 2 is 200 %.
@@ -42,7 +35,6 @@ public:
     // Pixels per twip, zoom / 15.
     constexpr double factor() const { return m_zoom / PerPixel; }
     constexpr double toPixels(double t) const { return t * factor(); }
-    constexpr double fromPixels(double px) const { return px / factor(); }
 
     // Each of left, top, width and height to the nearest whole pixel, so
     // that a size does not depend on where the control stands.
