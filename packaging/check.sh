@@ -44,6 +44,7 @@ install)
     prefix=${3:?PREFIX}
     config=${4:-}
     check_tree_tools
+    need help2man help2man # the manual page is made at build time only with it
     rm -rf "$destdir"
     DESTDIR=$destdir cmake --install "$build_dir" ${config:+--config "$config"} >/dev/null
     python3 "$here/check_tree.py" "$destdir" "$prefix"
@@ -94,7 +95,6 @@ deb)
     # Info and pedantic tags are shown; any error or warning fails.
     lintian --info --display-info --pedantic --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 || status=1
     grep -v '^running with root privileges' "$work/lintian.txt" || true
-    if grep -q '^[EW]: ' "$work/lintian.txt"; then status=1; fi
     [ $status -eq 0 ] || echo "FAIL: lintian reports errors or warnings on $(basename "$changes")"
 
     echo "== the package's fields"

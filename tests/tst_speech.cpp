@@ -3,6 +3,7 @@
 #include "app/panelvoice.h"
 #include "app/stepvoice.h"
 #include "info/texts.h"
+#include "tests/support/answers.h"
 #include "tests/support/desktop.h"
 
 #include <QAccessible>
@@ -146,8 +147,10 @@ void tst_Speech::panelTextsAreToldOnce_data()
     QTest::newRow("a question, after the focus has passed on")
         << "next question" << "Command2" << QStringLiteral(" 1  Сформулируйте закон Кулона.");
     QTest::newRow("the result, not the question shown before it in the same click")
-        << "finished test" << "Command1" << "";
-    QTest::newRow("the results list") << "results" << "Command3" << "";
+        << "finished test" << "Command1" << testsupport::finishedText(QStringLiteral("1000100"));
+    QTest::newRow("the results list") << "results" << "Command3"
+                                      << QString(QStringLiteral(" 1-") + testsupport::answerCode(QStringLiteral("1000100"))
+                                                 + QLatin1Char('\r'));
 }
 
 void tst_Speech::panelTextsAreToldOnce()
@@ -188,8 +191,6 @@ void tst_Speech::panelTextsAreToldOnce()
             key("Command3", Qt::Key_Return);
         }
     }
-    if (text.isEmpty())
-        text = m_form->panelText();
     QCOMPARE(m_form->panelText(), text);
     QTRY_COMPARE(m_notice->told.size(), tellings);
     QTest::qWait(20); // and no more

@@ -207,6 +207,9 @@ void tst_Zoom::toolkitPartsScale()
     QFETCH(int, percent);
     const double zoom = percent / 100.0;
     MainForm reference(inertPlatform());
+    // Laid out as on screen, as the zoomed form is below.
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
     MainForm form(inertPlatform());
     form.setZoom(percent);
     form.show();

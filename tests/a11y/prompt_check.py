@@ -198,14 +198,19 @@ def run():
         if not check(spin(WAIT, lambda: len(prompts()) == 1), "the prompt for question %d is open" % n):
             break
         done = 0
+        pressed = 0
         for c in controls:
             for action in actions(fresh(c)):
                 act(c, action)
                 done += 1
+                pressed += 1
             if c.get_role() == Atspi.Role.SCROLL_BAR:
                 c.set_current_value(c.get_current_value() + 3)
                 done += 1
         spin(0.4)  # a press the toolkit runs later would have run by now
+        # The enabled buttons, test boxes and option buttons offer at least
+        # one action each; none found would prove nothing.
+        check(pressed >= 5, "the main window offered its actions (%d)" % pressed)
         check(len(prompts()) == 1, "%d actions on the main window opened no other prompt" % done)
         during = state_of_window()
         check(during[1] == before[1], "and left the panel at question %d" % n)

@@ -263,6 +263,37 @@ close_with_prompt_open() {
 
 key() { tool xdotool key --clearmodifiers "$1"; }
 
+if start "window"; then
+    pass "one window titled \"$title\", client size ${client_width}x${client_height}"
+    xwindow close "$window"
+    expect_exit "the window manager's close"
+fi
+stop
+
+if start "exit button"; then
+    click "${exit_button[@]}"
+    expect_exit "a click on \"Выход\""
+fi
+stop
+
+if start "background"; then
+    double_click "${background[@]}"
+    expect_exit "a double click on the background"
+fi
+stop
+
+if start "caption"; then
+    double_click "${caption[@]}"
+    expect_running "a double click on the caption \"Заряд1=q1\""
+fi
+stop
+
+if start "readout"; then
+    double_click "${readout[@]}"
+    expect_running "a double click on the readout Text1"
+fi
+stop
+
 if start "zoom"; then
     tool xdotool windowfocus --sync "$window"
     key ctrl+plus

@@ -140,7 +140,6 @@ class Speech:
 
 
 speech = Speech(LOG)
-transcript = []
 
 
 def key(*names):
@@ -148,12 +147,11 @@ def key(*names):
 
 
 def step(title, action, done, seconds=WAIT):
-    """Runs action(), waits for done(utterances), and records what was said."""
+    """Runs action(), waits for done(utterances), and prints what was said."""
     since = len(speech.said)
     action()
     ok = speech.wait(since, done, seconds)
     said = speech.said[since:]
-    transcript.append((title, said))
     print("--- %s" % title, flush=True)
     for utterance in said:
         print("    %s" % plain(utterance), flush=True)
