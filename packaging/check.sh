@@ -114,8 +114,8 @@ deb)
     [ $status -eq 0 ] || { ls -l "$work"; exit 1; }
 
     echo "== lintian"
-    # Info and pedantic tags are shown; any error or warning fails.
-    lintian --info --display-info --pedantic --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 || status=1
+    # Info, pedantic and experimental tags are shown; any error or warning fails.
+    lintian --info --display-info --pedantic --display-experimental --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 || status=1
     grep -v '^running with root privileges' "$work/lintian.txt" || true
     [ $status -eq 0 ] || echo "FAIL: lintian reports errors or warnings on $(basename "$changes")"
 
@@ -151,7 +151,9 @@ autopkgtest)
 
     # One install of the package at a time on this machine, also from
     # another checkout.
-    exec 9>/run/lock/"${COULOMB_APP_ID}"-package-check.lock
+    lock_dir=/run/lock
+    [ -w "$lock_dir" ] || lock_dir=${TMPDIR:-/tmp}
+    exec 9>"$lock_dir/${COULOMB_APP_ID}-package-check.lock"
     flock 9
     if dpkg-query -W -f='${Status}' "$COULOMB_APP_ID" 2>/dev/null | grep -q 'ok installed'; then
         echo "FAIL: $COULOMB_APP_ID is installed on this machine already; this check installs and purges its own"
