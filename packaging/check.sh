@@ -166,7 +166,12 @@ autopkgtest)
         >/dev/null 2>&1 || status=1
     cat "$tests/output/summary" 2>/dev/null || true
     if [ $status -ne 0 ]; then
-        sed -n '/^[a-z-]*  *\(FAIL\|PASS\)/!p' "$tests/log" | tail -n 60
+        # What each failed test said; the whole log when none ran.
+        failed=$(awk '$2 == "FAIL" { print $1 }' "$tests/output/summary" 2>/dev/null)
+        for name in $failed; do
+            sed -n "/test $name: \[-/,/test $name: -*\]/p" "$tests/log"
+        done
+        [ -n "$failed" ] || tail -n 60 "$tests/log"
         echo "FAIL: the autopkgtest suite failed"
     fi
 
