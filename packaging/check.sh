@@ -6,6 +6,10 @@
 #       builds the Debian package from a copy of the sources in WORK_DIR with
 #       dpkg-buildpackage, runs lintian on it (no error, no warning), unpacks
 #       it and checks that tree the same way;
+#   check.sh autopkgtest SOURCE_DIR WORK_DIR
+#       runs the package's autopkgtest suite (debian/tests) on the package
+#       that "deb" built in WORK_DIR, installed on this machine (autopkgtest's
+#       null testbed), then purges it and checks that nothing of it is left;
 #   check.sh reuse SOURCE_DIR
 #       reuse lint: every file has its copyright and licence.
 # The tree checks are in check_tree.py; the program's names, version and icon
@@ -17,7 +21,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mode=${1:?usage: check.sh install|deb|reuse ...}
+mode=${1:?usage: check.sh install|deb|autopkgtest|reuse ...}
 shift
 
 need() { # need COMMAND DEBIAN-PACKAGE
@@ -35,6 +39,20 @@ check_tree_tools() {
     need readelf binutils
     need desktop-file-validate desktop-file-utils
     need appstreamcli appstream
+}
+
+# Copies the files git knows of SOURCE_DIR (or, outside a git checkout,
+# everything but the build trees) to COPY.
+copy_sources() {
+    local source_dir=$1 copy=$2
+    mkdir -p "$copy"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+            while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
+            tar --null --files-from=- -cf -) | tar -C "$copy" -xf -
+    else
+        tar -C "$source_dir" --exclude='./build*' --exclude=./obj-\* --exclude=./.git -cf - . | tar -C "$copy" -xf -
+    fi
 }
 
 case $mode in
@@ -64,18 +82,22 @@ deb)
     # a git checkout, everything but the build trees).
     rm -rf "$work"
     copy=$work/${COULOMB_APP_ID}-${COULOMB_VERSION}
-    mkdir -p "$copy"
-    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-            while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
-            tar --null --files-from=- -cf -) | tar -C "$copy" -xf -
-    else
-        tar -C "$source_dir" --exclude='./build*' --exclude=./obj-\* --exclude=./.git -cf - . | tar -C "$copy" -xf -
+    copy_sources "$source_dir" "$copy"
+
+    # dpkg gives every file of the package the changelog's date at most, so
+    # a date after the build would be a lie, and no file would get it.
+    changelog_date=$(dpkg-parsechangelog -l "$copy/debian/changelog" -S Timestamp)
+    if [ "$changelog_date" -gt "$(date +%s)" ]; then
+        echo "FAIL: debian/changelog is dated $(dpkg-parsechangelog -l "$copy/debian/changelog" -S Date), after now"
+        exit 1
     fi
 
+    # The tests' packages (<!nocheck> in debian/control) are not needed to
+    # build the package, which runs no tests: the nocheck profile shows it.
     jobs=${COULOMB_PACKAGE_JOBS:-$(( $(nproc 2>/dev/null || echo 2) < 4 ? $(nproc 2>/dev/null || echo 2) : 4 ))}
-    echo "== dpkg-buildpackage -us -uc -b (parallel=$jobs; log in $work/build.log)"
-    if ! (cd "$copy" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
+    echo "== dpkg-buildpackage -us -uc -b -Pnocheck (parallel=$jobs; log in $work/build.log)"
+    if ! (cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck) \
+        >"$work/build.log" 2>&1; then
         tail -n 60 "$work/build.log"
         echo "FAIL: dpkg-buildpackage failed"
         exit 1
@@ -92,21 +114,87 @@ deb)
     [ $status -eq 0 ] || { ls -l "$work"; exit 1; }
 
     echo "== lintian"
-    # Info and pedantic tags are shown; any error or warning fails.
-    lintian --info --display-info --pedantic --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 || status=1
+    # Info, pedantic and experimental tags are shown; any error or warning fails.
+    lintian --info --display-info --pedantic --display-experimental --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 || status=1
     grep -v '^running with root privileges' "$work/lintian.txt" || true
     [ $status -eq 0 ] || echo "FAIL: lintian reports errors or warnings on $(basename "$changes")"
 
     echo "== the package's fields"
     depends=$(dpkg-deb --field "$deb" Depends)
     echo "Depends: $depends"
-    for dep in libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
+    for dep in libqt6widgets6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
         grep -q "\b$dep\b" <<<"$depends" || { echo "FAIL: the package does not depend on $dep"; status=1; }
     done
 
     echo "== the unpacked package"
     dpkg-deb --extract "$deb" "$work/root"
     python3 "$here/check_tree.py" "$work/root" /usr || status=1
+    exit $status
+    ;;
+
+autopkgtest)
+    source_dir=${1:?SOURCE_DIR}
+    work=${2:?WORK_DIR}
+    need autopkgtest autopkgtest
+    deb=$work/${COULOMB_APP_ID}_${COULOMB_VERSION}_$(dpkg --print-architecture).deb
+    [ -f "$deb" ] || { echo "FAIL: no $deb (the check packaging_deb builds it)"; exit 1; }
+    # The null testbed is this machine: the suite installs the package and
+    # what its tests depend on with apt, which takes root.
+    root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo -n true 2>/dev/null || { echo "FAIL: installing the package takes root or sudo without a password"; exit 1; }
+        root=(sudo -n)
+    fi
+    tests=$work/autopkgtest
+    rm -rf "$tests"
+    copy_sources "$source_dir" "$tests/source"
+
+    # One install of the package at a time on this machine, also from
+    # another checkout.
+    lock_dir=/run/lock
+    [ -w "$lock_dir" ] || lock_dir=${TMPDIR:-/tmp}
+    exec 9>"$lock_dir/${COULOMB_APP_ID}-package-check.lock"
+    flock 9
+    if dpkg-query -W -f='${Status}' "$COULOMB_APP_ID" 2>/dev/null | grep -q 'ok installed'; then
+        echo "FAIL: $COULOMB_APP_ID is installed on this machine already; this check installs and purges its own"
+        echo "build, so remove it first (apt-get purge $COULOMB_APP_ID)"
+        exit 1
+    fi
+    status=0
+    echo "== autopkgtest on $(basename "$deb") (log in $tests/log)"
+    "${root[@]}" autopkgtest --output-dir "$tests/output" --log-file "$tests/log" "$deb" "$tests/source/" -- null \
+        >/dev/null 2>&1 || status=1
+    cat "$tests/output/summary" 2>/dev/null || true
+    if [ $status -ne 0 ]; then
+        # What each failed test said; the whole log when none ran.
+        failed=$(awk '$2 == "FAIL" { print $1 }' "$tests/output/summary" 2>/dev/null)
+        for name in $failed; do
+            sed -n "/test $name: \[-/,/test $name: -*\]/p" "$tests/log"
+        done
+        [ -n "$failed" ] || tail -n 60 "$tests/log"
+        echo "FAIL: the autopkgtest suite failed"
+    fi
+
+    # Purged, the package leaves no file and no folder of its own behind.
+    echo "== apt-get purge $COULOMB_APP_ID"
+    if dpkg-query -W -f='${Status}' "$COULOMB_APP_ID" 2>/dev/null | grep -q 'ok installed'; then
+        dpkg-query -L "$COULOMB_APP_ID" >"$tests/files"
+        "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$COULOMB_APP_ID" >"$tests/purge.log" 2>&1 ||
+            { cat "$tests/purge.log"; echo "FAIL: apt-get purge $COULOMB_APP_ID failed"; exit 1; }
+        while IFS= read -r path; do
+            if [ -L "$path" ] || [ -f "$path" ]; then
+                echo "FAIL: $path is left after the purge"; status=1
+            elif [ -d "$path" ] && ! dpkg-query -S "$path" >/dev/null 2>&1 && [ -z "$(ls -A "$path")" ]; then
+                echo "FAIL: the empty folder $path is left after the purge"; status=1
+            fi
+        done <"$tests/files"
+        if dpkg-query -W -f='${db:Status-Abbrev}' "$COULOMB_APP_ID" 2>/dev/null | grep -q '^[a-z][^n]'; then
+            echo "FAIL: dpkg still knows $COULOMB_APP_ID: $(dpkg-query -W -f='${db:Status-Abbrev}' "$COULOMB_APP_ID")"
+            status=1
+        fi
+    else
+        echo "FAIL: the suite did not leave $COULOMB_APP_ID installed"; status=1
+    fi
     exit $status
     ;;
 
@@ -118,7 +206,7 @@ reuse)
     ;;
 
 *)
-    echo "usage: check.sh install|deb|reuse ..." >&2
+    echo "usage: check.sh install|deb|autopkgtest|reuse ..." >&2
     exit 2
     ;;
 esac

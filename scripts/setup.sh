@@ -10,44 +10,48 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${COULOMB_BUILD_DIR:-$root/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# Running the program: the toolkit and the tools that build it (Qt SVG for
-# the icon, libxcb, through which the window hears a window manager's close
-# itself), the font faces of the layout, and Qt's own texts in Russian.
-run_packages=(qt6-base-dev qt6-svg-dev cmake g++ make fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
-              libxcb1-dev)
-# The benchmarks besides: Google Benchmark, and python3 for their table.
+# The packages are listed once, in debian/control. Its Build-Depends build
+# the program (apt-get build-dep, which brings build-essential too); those
+# marked <!nocheck> are for the tests alone. The package's Depends are what
+# the program needs to run besides (the window's faces, Qt's own Russian),
+# which run.sh installs too. The benchmarks need Google Benchmark besides, and
+# python3 for their table.
 bench_packages=(libbenchmark-dev python3)
-# The tests besides: Google Benchmark (the test command builds the benchmarks
-# too), the real window under Xvfb (xvfb, xauth, xdotool, python3, and
-# openbox for a window manager's close), the package checks (the manual page,
-# the Debian package build (debhelper brings dpkg-dev), its linter, the
-# desktop-entry, AppStream and licence checkers), the accessibility tests:
-# Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python
-# bindings, and the screen-reader test: Orca with its AT-SPI bindings, the
-# openbox window manager and xprop (x11-utils).
-test_packages=(libbenchmark-dev xvfb xauth xdotool python3
-               help2man debhelper lintian desktop-file-utils appstream reuse
-               qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-               orca python3-pyatspi openbox x11-utils)
+
+# The package's Depends, less what dpkg fills in itself (${...}).
+runtime_packages() {
+    awk '/^Package:/ { package = 1 }
+         package && /^[^ #]/ { depends = /^Depends:/; sub(/^Depends:/, "") }
+         package && depends && !/^#/ { print }' "$root/debian/control" |
+        tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' | grep -v -e '^$' -e '^\$'
+}
 
 install_packages() {
-    local wanted=("${run_packages[@]}")
+    local profile=(-P nocheck) wanted=()
     case $1 in
         run) ;;
         bench) wanted+=("${bench_packages[@]}") ;;
-        test) wanted+=("${test_packages[@]}") ;;
+        test) profile=() ;;
         *) echo "install_packages: run, bench or test, not '$1'" >&2; return 2 ;;
     esac
-    local missing=() p
+    local missing=() p build_deps=
+    mapfile -t -O ${#wanted[@]} wanted < <(runtime_packages)
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
-    [ ${#missing[@]} -gt 0 ] || return 0
-    echo "Installing: ${missing[*]}"
+    # apt works out what the Build-Depends lack, as it would install them.
+    local simulated
+    if ! simulated=$(apt-get build-dep -s -q "${profile[@]}" "$root/" 2>&1) || grep -q '^Inst ' <<<"$simulated"; then
+        build_deps="$root/"
+    fi
+    [ ${#missing[@]} -gt 0 ] || [ -n "$build_deps" ] || return 0
+    echo "Installing: ${missing[*]}${build_deps:+ and the build dependencies of debian/control${profile[*]:+ (${profile[*]})}}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends)
+    [ -z "$build_deps" ] || "${apt[@]}" build-dep "${profile[@]}" "$build_deps"
+    [ ${#missing[@]} -eq 0 ] || "${apt[@]}" install "${missing[@]}"
 }
 
 configure() {
