@@ -18,14 +18,14 @@ run_packages=(qt6-base-dev qt6-svg-dev cmake g++ make fonts-liberation2 fonts-de
 # The benchmarks besides: Google Benchmark, and python3 for their table.
 bench_packages=(libbenchmark-dev python3)
 # The tests besides: Google Benchmark (the test command builds the benchmarks
-# too), the real window under Xvfb (xvfb, xauth, xdotool, python3, and
+# too), the real window under Xvfb (xvfb, xauth, xdotool, python3 with python3-xlib, and
 # openbox for a window manager's close), the package checks (the manual page,
 # the Debian package build (debhelper brings dpkg-dev), its linter, the
 # desktop-entry, AppStream and licence checkers), the accessibility tests:
 # Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python
 # bindings, and the screen-reader test: Orca with its AT-SPI bindings, the
 # openbox window manager and xprop (x11-utils).
-test_packages=(libbenchmark-dev xvfb xauth xdotool python3
+test_packages=(libbenchmark-dev xvfb xauth xdotool python3 python3-xlib
                help2man debhelper lintian desktop-file-utils appstream reuse
                qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
                orca python3-pyatspi openbox x11-utils)
