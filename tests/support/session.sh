@@ -80,7 +80,9 @@ in_session() {
 run_session() {
     local seconds=$1 function=$2
     shift 2
+    # shellcheck disable=SC2163  # the function and the variables by their names
     export -f in_session "$function"
+    # shellcheck disable=SC2163
     export launcher tmp "$@"
     timeout -s KILL "$seconds" dbus-run-session -- bash -c 'in_session "$0"' "$function"
 }
