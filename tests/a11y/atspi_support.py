@@ -1,8 +1,10 @@
-"""What the AT-SPI scripts of this folder share: their checks and their count,
-the event loop, fresh reads of an object, and finding the window.
+"""What the AT-SPI scripts of this folder share: the event loop, fresh reads
+of an object, and finding the window; with the checks and their count of
+tests/support/checks.py.
 
 Needs the Debian packages python3-gi and gir1.2-atspi-2.0.
 """
+import os
 import sys
 import time
 
@@ -11,19 +13,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-passed = 0
-failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("PASS: " + what)
-    else:
-        failed += 1
-        print("FAIL: " + what)
-    return ok
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, summary  # noqa: E402,F401  (the scripts take them from here)
 
 
 def spin(seconds, until=lambda: False):
@@ -92,9 +83,3 @@ def open_window(app_name, title, wait):
     if not check(len(windows) == 1, 'one frame named "%s"' % title):
         sys.exit(1)
     return app, windows[0]
-
-
-def summary():
-    """Prints the count; the script's exit code, 0 when nothing failed."""
-    print("%d passed, %d failed" % (passed, failed))
-    return 0 if failed == 0 else 1

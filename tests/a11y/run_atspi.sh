@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# The window over AT-SPI, as a screen reader on a Linux desktop meets it:
-# Xvfb for the display, a private D-Bus session with the accessibility bus
-# (at-spi-bus-launcher, started by D-Bus on demand) and its registry, the
-# window on the xcb platform with Qt's AT-SPI bridge switched on, and a
-# Python script of this folder (atspi_check.py unless named) reading and
-# working it.
+# The window over AT-SPI, as a screen reader on a Linux desktop meets it: a
+# desktop of the test's own (tests/support/session.sh: Xvfb, a private D-Bus
+# session with the accessibility bus and its registry), the window on the xcb
+# platform with Qt's AT-SPI bridge switched on, and a Python script of this
+# folder (atspi_check.py unless named) reading and working it.
 #
 # Usage: run_atspi.sh <path to atspi_window> [script]
 # Exits 77 (ctest's SKIP_RETURN_CODE) when a tool it needs is missing. Every
@@ -17,14 +16,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wait_seconds=${COULOMB_ATSPI_WAIT_SECONDS:-10}
 total_seconds=$((wait_seconds * 6 + 30))
 
-skip() { echo "SKIP: $*"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
-command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian package dbus-daemon)"
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || skip "at-spi-bus-launcher is not installed (Debian package at-spi2-core)"
+source "$here/../support/session.sh"
+need_session_tools
 python=
 # The Debian interpreter first: python3-gi is installed for it, not for others on the PATH.
 for candidate in /usr/bin/python3 python3; do
@@ -36,23 +29,7 @@ done
 [ -n "$python" ] || skip "Python's AT-SPI bindings are missing (Debian packages python3-gi and gir1.2-atspi-2.0)"
 [ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
 
-tmp=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
-start_xvfb "$tmp" "$wait_seconds"
-# A runtime folder of this run alone: the accessibility bus puts its socket there.
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-echo "Xvfb on $DISPLAY"
+open_desktop "$wait_seconds"
 
 # Inside the session: the window in the background, the reader in front; the
 # window ends when the reader presses its exit button, or by its watchdog.
@@ -76,14 +53,6 @@ session() {
     fi
     return "$verdict"
 }
-export -f session
-export app here python script tmp wait_seconds total_seconds
 
-timeout -s KILL "$total_seconds" dbus-run-session -- bash -c session
-verdict=$?
-if [ "$verdict" -eq 0 ]; then
-    echo "the window reads right over AT-SPI"
-else
-    echo "FAIL: over AT-SPI (exit code $verdict)"
-fi
-exit "$verdict"
+run_session "$total_seconds" session app here python script wait_seconds total_seconds
+finish $? "the window reads right over AT-SPI" "over AT-SPI"

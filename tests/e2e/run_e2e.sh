@@ -55,6 +55,9 @@ skip() { echo "SKIP: $*"; exit 77; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
 command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/setup.sh installs it)"
 command -v python3 >/dev/null || skip "python3 is not installed (scripts/setup.sh installs it)"
+# xwindow.py's X library comes with Debian's own python3, which may not be the first on the PATH.
+xpython=$(command -v /usr/bin/python3 || command -v python3)
+"$xpython" -c "import Xlib" 2>/dev/null || skip "python3-xlib is not installed (scripts/setup.sh installs it)"
 [ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
 
 tmp=$(mktemp -d)
@@ -93,7 +96,7 @@ pass() { echo "PASS: $case_name${1:+: $1}"; }
 
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 tool() { timeout -s KILL "$tool_seconds" "$@"; }
-xwindow() { tool python3 "$here/xwindow.py" "$@"; }
+xwindow() { tool "$xpython" "$here/xwindow.py" "$@"; }
 
 # The client size of the window, as WIDTHxHEIGHT.
 client_size() {

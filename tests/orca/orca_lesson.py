@@ -26,6 +26,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, summary  # noqa: E402
+
 PROGRAM = sys.argv[1]
 WORKDIR = sys.argv[2]
 WAIT = float(sys.argv[3]) if len(sys.argv) > 3 else 15.0
@@ -66,20 +69,6 @@ TAB_STOPS = [
     ("Выход", None),
     ("Справка", None),
 ]
-
-passed = 0
-failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("PASS: " + what, flush=True)
-    else:
-        failed += 1
-        print("FAIL: " + what, flush=True)
-    return ok
 
 
 def plain(text):
@@ -328,5 +317,4 @@ try:
 finally:
     ends()
 
-print("%d passed, %d failed" % (passed, failed))
-sys.exit(0 if failed == 0 else 1)
+sys.exit(summary())

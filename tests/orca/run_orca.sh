@@ -15,38 +15,16 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wait_seconds=${COULOMB_ORCA_WAIT_SECONDS:-15}
 total_seconds=${COULOMB_ORCA_TOTAL_SECONDS:-280}
 
-skip() { echo "SKIP: $*"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
-command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian package dbus-daemon)"
-command -v openbox >/dev/null || skip "openbox is not installed (Debian package openbox)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
+source "$here/../support/session.sh"
+need_session_tools
+need openbox openbox
+need xdotool xdotool
 [ -x /usr/bin/orca ] || skip "Orca is not installed (Debian package orca)"
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || skip "at-spi-bus-launcher is not installed (Debian package at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "Orca's Python AT-SPI bindings are missing (Debian package python3-pyatspi)"
 [ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
 
-tmp=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    # COULOMB_ORCA_KEEP_LOG=FILE keeps Orca's whole debug log.
-    [ -n "${COULOMB_ORCA_KEEP_LOG:-}" ] && cp "$tmp/orca-debug.log" "$COULOMB_ORCA_KEEP_LOG" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-source "$here/../support/xvfb.sh"
 # A screen tall enough for the answer prompt to open below the panel whole.
-start_xvfb "$tmp" 10 1280x1024
-# A home, runtime folder and settings of this run alone: Orca keeps its
-# preferences under the home, the accessibility bus its socket in the runtime
-# folder, and GSettings stays in memory.
-export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/runtime XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+open_desktop 10 1280x1024
 # Orca speaks Russian, its own words and the role names alike (LANGUAGE=ru),
 # in any UTF-8 locale but "C"; the Russian one where it is installed, else
 # C.UTF-8, which is always there. (In a locale the C library lacks, the
@@ -57,15 +35,11 @@ else
     export LANG=C.UTF-8
 fi
 unset LC_ALL LC_CTYPE LC_MESSAGES
-export GSETTINGS_BACKEND=memory LANGUAGE=ru
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER
-echo "Xvfb on $DISPLAY"
+export LANGUAGE=ru
 
-# Inside the session: the accessibility bus and the window manager, then the
-# lesson, which starts Orca and the program itself.
+# Inside the session: the window manager, then the lesson, which starts Orca
+# and the program itself.
 session() {
-    "$launcher" --launch-immediately >"$tmp/atspi.log" 2>&1 &
-    local bus_pid=$!
     openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
     local wm_pid=$!
     for _ in $(seq 250); do
@@ -74,8 +48,8 @@ session() {
     done
     timeout -s KILL "$((total_seconds - 10))" /usr/bin/python3 "$here/orca_lesson.py" "$app" "$tmp" "$wait_seconds"
     local verdict=$?
-    kill "$wm_pid" "$bus_pid" 2>/dev/null
-    wait "$wm_pid" "$bus_pid" 2>/dev/null
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
     if [ "$verdict" -ne 0 ]; then
         echo "--- output of the program ---"; cat "$tmp/program.out" 2>/dev/null
         echo "--- output of Orca ---"; tail -n 30 "$tmp/orca.out" 2>/dev/null
@@ -83,14 +57,9 @@ session() {
     fi
     return "$verdict"
 }
-export -f session
-export app here tmp launcher wait_seconds total_seconds
 
-timeout -s KILL "$total_seconds" dbus-run-session -- bash -c session
+run_session "$total_seconds" session app here wait_seconds total_seconds
 verdict=$?
-if [ "$verdict" -eq 0 ]; then
-    echo "Orca speaks the whole lesson"
-else
-    echo "FAIL: what Orca speaks (exit code $verdict)"
-fi
-exit "$verdict"
+# COULOMB_ORCA_KEEP_LOG=FILE keeps Orca's whole debug log.
+[ -n "${COULOMB_ORCA_KEEP_LOG:-}" ] && cp "$tmp/orca-debug.log" "$COULOMB_ORCA_KEEP_LOG" 2>/dev/null
+finish "$verdict" "Orca speaks the whole lesson" "what Orca speaks"
