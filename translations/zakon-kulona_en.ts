@@ -150,15 +150,15 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Напряжённости</source>
-        <translation>Fields</translation>
+        <translation>Field strengths</translation>
     </message>
     <message>
         <source>Модуль E1</source>
-        <translation>Size of E1</translation>
+        <translation>Magnitude E1</translation>
     </message>
     <message>
         <source>Модуль E2</source>
-        <translation>Size of E2</translation>
+        <translation>Magnitude E2</translation>
     </message>
     <message>
         <source>Силы</source>
@@ -194,7 +194,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Силы - 1 клик. Напряжённость - 2 клика</source>
-        <translation>Forces - 1 click. Fields - 2 clicks</translation>
+        <translation>Forces - 1 click. Field strength - 2 clicks</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».</source>
-        <translation>Nothing is drawn yet: choose a view with the button “Forces” or “Fields”.</translation>
+        <translation>Nothing is drawn yet: choose a view with the button “Forces” or “Field strengths”.</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Напряжённости</source>
-        <translation>Fields</translation>
+        <translation>Field strengths</translation>
     </message>
 </context>
 <context>
