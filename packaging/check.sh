@@ -6,6 +6,9 @@
 #       builds the Debian package from a copy of the sources in WORK_DIR with
 #       dpkg-buildpackage, runs lintian on it (no error, no warning), unpacks
 #       it and checks that tree the same way;
+#   check.sh manpages SOURCE_DIR PROGRAM WORK_DIR
+#       the manual pages of the tree against what make-manpages.sh makes from
+#       PROGRAM's --help;
 #   check.sh reuse SOURCE_DIR
 #       reuse lint: every file has its copyright and licence.
 # The tree checks are in check_tree.py; the program's names, version and icon
@@ -17,7 +20,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mode=${1:?usage: check.sh install|deb|reuse ...}
+mode=${1:?usage: check.sh install|deb|manpages|reuse ...}
 shift
 
 need() { # need COMMAND DEBIAN-PACKAGE
@@ -44,7 +47,6 @@ install)
     prefix=${3:?PREFIX}
     config=${4:-}
     check_tree_tools
-    need help2man help2man # the manual page is made at build time only with it
     rm -rf "$destdir"
     DESTDIR=$destdir cmake --install "$build_dir" ${config:+--config "$config"} >/dev/null
     python3 "$here/check_tree.py" "$destdir" "$prefix"
@@ -57,7 +59,6 @@ deb)
     need dpkg-buildpackage dpkg-dev
     need dh debhelper
     need lintian lintian
-    need help2man help2man
 
     # dpkg-buildpackage writes its products next to the source directory and
     # its build into it, so it works on a copy: the files git knows (or, outside
@@ -110,6 +111,26 @@ deb)
     exit $status
     ;;
 
+manpages)
+    source_dir=${1:?SOURCE_DIR}
+    program=${2:?PROGRAM}
+    work=${3:?WORK_DIR}
+    need help2man help2man
+    need localedef locales
+    rm -rf "$work"
+    bash "$source_dir/packaging/make-manpages.sh" "$program" "$work"
+    status=0
+    for page in "$COULOMB_APP_ID.1" "$COULOMB_APP_ID.ru.1"; do
+        if ! diff -u "$source_dir/packaging/man/$page" "$work/$page"; then
+            echo "FAIL: packaging/man/$page is not what the program's --help makes now;" \
+                 "run packaging/make-manpages.sh with the built program and commit the pages"
+            status=1
+        fi
+    done
+    [ $status -ne 0 ] || echo "the manual pages match the program's --help in English and in Russian"
+    exit $status
+    ;;
+
 reuse)
     source_dir=${1:?SOURCE_DIR}
     need reuse reuse
@@ -118,7 +139,7 @@ reuse)
     ;;
 
 *)
-    echo "usage: check.sh install|deb|reuse ..." >&2
+    echo "usage: check.sh install|deb|manpages|reuse ..." >&2
     exit 2
     ;;
 esac

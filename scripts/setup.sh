@@ -12,21 +12,23 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # Running the program: the toolkit and the tools that build it (Qt SVG for
 # the icon, libxcb, through which the window hears a window manager's close
-# itself), the font faces of the layout, and Qt's own texts in Russian.
+# itself, Qt's translation tools and their CMake functions for the program's
+# translations), the font faces of the layout, and Qt's own texts in Russian.
 run_packages=(qt6-base-dev qt6-svg-dev cmake g++ make fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
-              libxcb1-dev)
+              libxcb1-dev qt6-l10n-tools qt6-tools-dev)
 # The benchmarks besides: Google Benchmark, and python3 for their table.
 bench_packages=(libbenchmark-dev python3)
 # The tests besides: Google Benchmark (the test command builds the benchmarks
 # too), the real window under Xvfb (xvfb, xauth, xdotool, python3, and
-# openbox for a window manager's close), the package checks (the manual page,
-# the Debian package build (debhelper brings dpkg-dev), its linter, the
-# desktop-entry, AppStream and licence checkers), the accessibility tests:
+# openbox for a window manager's close), the package checks (the manual pages
+# and the Russian locale that help2man writes the Russian one in, the Debian
+# package build (debhelper brings dpkg-dev), its linter, the desktop-entry,
+# AppStream and licence checkers), the accessibility tests:
 # Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python
 # bindings, and the screen-reader test: Orca with its AT-SPI bindings, the
 # openbox window manager and xprop (x11-utils).
 test_packages=(libbenchmark-dev xvfb xauth xdotool python3
-               help2man debhelper lintian desktop-file-utils appstream reuse
+               help2man locales debhelper lintian desktop-file-utils appstream reuse
                qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
                orca python3-pyatspi openbox x11-utils)
 
