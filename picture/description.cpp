@@ -22,7 +22,9 @@ QString spoken(double x)
 
 QString setting(const model::ChargeModel &model, int r)
 {
-    return QCoreApplication::translate("PictureDescription", "Заряд q1 = %1 нКл слева, заряд q2 = %2 нКл справа, расстояние между ними r = %3 см.")
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряд q1 = %1 нКл слева, заряд q2 = %2 нКл справа, расстояние между ними r = %3 см.")
         .arg(spoken(model.q1()), spoken(model.q2()), spoken(r));
 }
 
@@ -38,11 +40,15 @@ QString forces(const model::ChargeModel &model)
         return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю: сил нет.");
     const QString size = spoken(std::fabs(model.force()));
     if ((q1 > 0) == (q2 > 0))
-        return QCoreApplication::translate("PictureDescription", "Заряды одноимённые и отталкиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
-                  "влево, от заряда q2, сила F21 на заряд q2 - вправо, от заряда q1.")
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Заряды одноимённые и отталкиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
+            "влево, от заряда q2, сила F21 на заряд q2 - вправо, от заряда q1.")
             .arg(size);
-    return QCoreApplication::translate("PictureDescription", "Заряды разноимённые и притягиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
-              "вправо, к заряду q2, сила F21 на заряд q2 - влево, к заряду q1.")
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряды разноимённые и притягиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
+        "вправо, к заряду q2, сила F21 на заряд q2 - влево, к заряду q1.")
         .arg(size);
 }
 
@@ -54,11 +60,15 @@ QString fieldE1(int q1, double value)
         return QCoreApplication::translate("PictureDescription", "Заряд q1 равен нулю и поля не создаёт.");
     const QString size = spoken(std::fabs(value));
     if (q1 > 0)
-        return QCoreApplication::translate("PictureDescription", "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное вправо, "
-                  "от заряда q1.")
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное вправо, "
+            "от заряда q1.")
             .arg(size);
-    return QCoreApplication::translate("PictureDescription", "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное влево, "
-              "к заряду q1.")
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное влево, "
+        "к заряду q1.")
         .arg(size);
 }
 
@@ -70,11 +80,15 @@ QString fieldE2(int q2, double value)
         return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю и поля не создаёт.");
     const QString size = spoken(std::fabs(value));
     if (q2 > 0)
-        return QCoreApplication::translate("PictureDescription", "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное влево, "
-                  "от заряда q2.")
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное влево, "
+            "от заряда q2.")
             .arg(size);
-    return QCoreApplication::translate("PictureDescription", "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное вправо, "
-              "к заряду q2.")
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное вправо, "
+        "к заряду q2.")
         .arg(size);
 }
 
@@ -89,7 +103,9 @@ QString describe(Shown shown, const model::ChargeModel &model, int r)
 {
     switch (shown) {
     case Shown::Nothing:
-        return QCoreApplication::translate("PictureDescription", "Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».");
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».");
     case Shown::Forces:
         return setting(model, r) + QLatin1Char(' ') + forces(model);
     case Shown::FieldStrengths:
