@@ -2,12 +2,14 @@
 #include "app/layout.h"
 #include "model/chargemodel.h"
 #include "model/forcerule.h"
+#include "picture/picturebox.h"
 #include "tests/support/window.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextEdit>
@@ -179,8 +181,9 @@ void tst_Translations::everyTextFits()
 }
 
 // What a pupil reads first in each language: the title, a caption, a
-// readout, a reference text, a question and the answer prompt. Written out
-// here, not taken from the translation.
+// readout, a reference text, a question and the answer prompt; and what a
+// screen reader says of a scroll bar, the panel and the blank picture.
+// Written out here, not taken from the translation.
 void tst_Translations::windowSpeaksTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -191,14 +194,20 @@ void tst_Translations::windowSpeaksTheLanguage_data()
                                        " 0нКл",
                                        "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*E+9.",
                                        " 1  Сформулируйте закон Кулона.",
-                                       "Выберите ответ (1,2 или 3):  1  1  Сила ВЗАИМОДЕЙСТВИЯ между"};
+                                       "Выберите ответ (1,2 или 3):  1  1  Сила ВЗАИМОДЕЙСТВИЯ между",
+                                       "Заряд1=q1",
+                                       "Информация",
+                                       "Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости»."};
     QTest::newRow("en") << "en"
                         << QStringList{"Coulomb's Law",
                                        "Charge1=q1",
                                        " 0 nC",
                                        "F = k*|q1|*|q2|/r^2 - the formula of Coulomb's law, k=9*E+9.",
                                        " 1  State Coulomb's law.",
-                                       "Choose an answer (1, 2 or 3):  1  1  The force of INTERACTION between"};
+                                       "Choose an answer (1, 2 or 3):  1  1  The force of INTERACTION between",
+                                       "Charge1=q1",
+                                       "Information",
+                                       "Nothing is drawn yet: choose a view with the button “Forces” or “Field strengths”."};
 }
 
 void tst_Translations::windowSpeaksTheLanguage()
@@ -210,6 +219,9 @@ void tst_Translations::windowSpeaksTheLanguage()
     window.open();
 
     QCOMPARE(window->windowTitle(), texts[0]);
+    QCOMPARE(window.scrollBar(1)->accessibleName(), texts[6]);
+    QCOMPARE(window.panel()->accessibleName(), texts[7]);
+    QCOMPARE(window.picture()->accessibleDescription(), texts[8]);
     QCOMPARE(window.find<QLabel>(QStringLiteral("Label2"))->text(), texts[1]);
     QCOMPARE(window.text(1), texts[2]);
     QTest::mouseClick(window.textBox(3), Qt::LeftButton);

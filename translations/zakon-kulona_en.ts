@@ -519,6 +519,13 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
 </context>
 <context>
+    <name>StepVoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TestRun</name>
     <message>
         <source>Выберите ответ (1,2 или 3): </source>
