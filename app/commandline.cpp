@@ -1,8 +1,10 @@
 #include "app/commandline.h"
 
+#include "app/language.h"
 #include "app/zoom.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -17,10 +19,15 @@ QString name()
     return QString::fromLatin1(ProgramName);
 }
 
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
 CommandLine fail(const QString &error)
 {
     return {CommandLine::Action::Fail,
-            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name(), error)};
+            translated(QT_TRANSLATE_NOOP("CommandLine", "%1: %2\nПодробнее: '%1 --help'.\n")).arg(name(), error)};
 }
 
 // A per cent of app/zoom.h, written in digits; -1 for anything else.
@@ -37,50 +44,73 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Закон Кулона: a teaching program, in Russian, for a school physics lesson on\n"
-        "Coulomb's law and the field strength of point charges. It opens one window\n"
-        "with scroll bars for the charges q1 and q2 and the distance r, a picture of\n"
-        "the force or field-strength vectors, two seven-question tests and short\n"
-        "reference texts. It reads and writes no files and keeps no settings."));
+    parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Закон Кулона: учебная программа для школьного урока физики о законе Кулона\n"
+        "и напряжённости поля точечных зарядов. Она открывает одно окно с полосами\n"
+        "прокрутки для зарядов q1 и q2 и расстояния r, рисунком векторов сил или\n"
+        "напряжённостей, двумя тестами по семь вопросов и краткими справками.\n"
+        "Программа не читает и не пишет файлов и не хранит настроек.")));
 
     // Qt's own helpers would also offer --help-all with Qt's generic options,
     // which this program does not take; hence plain options of its own.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  translated(QT_TRANSLATE_NOOP("CommandLine", "Показать эту справку и выйти.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's version and exit."));
+                                     translated(QT_TRANSLATE_NOOP("CommandLine", "Показать версию программы и выйти.")));
     const QCommandLineOption zoomOption(
         QStringLiteral("zoom"),
-        QStringLiteral("Open the window at PERCENT per cent of its size, from %1 to %2 in steps of %3 "
-                       "(%1 when not given); Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it in the window.")
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                             "Открыть окно в ПРОЦЕНТ процентов его размера, от %1 до %2 с шагом %3 "
+                             "(без параметра %1); в окне его меняют Ctrl+Плюс, Ctrl+Минус и Ctrl+0."))
             .arg(zoom::Smallest)
             .arg(zoom::Largest)
             .arg(zoom::Step),
-        QStringLiteral("PERCENT"));
+        translated(QT_TRANSLATE_NOOP("CommandLine", "ПРОЦЕНТ")));
+    const QCommandLineOption languageOption(
+        QStringLiteral("lang"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                             "Язык окна и справки КОД (%1) вместо языка рабочего стола; если для языка "
+                             "рабочего стола нет перевода, программа говорит по-русски."))
+            .arg(language::available().join(QLatin1String(", "))),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "КОД")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoomOption);
+    parser.addOption(languageOption);
 
     if (!parser.parse(arguments))
         return fail(parser.errorText());
+    // The language first: --help answers in it.
+    CommandLine open;
+    if (parser.isSet(languageOption)) {
+        open.language = language::fromOption(parser.value(languageOption));
+        if (open.language.isEmpty())
+            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "--lang принимает один из кодов %1, а не '%2'."))
+                            .arg(language::available().join(QLatin1String(", ")), parser.value(languageOption)));
+    }
     if (parser.isSet(help)) {
         // The usage line names the program, not the path it was started
         // by (the parser has none without an application object).
         const QString text = parser.helpText();
-        return {CommandLine::Action::ShowHelp,
-                QStringLiteral("Usage: %1 [options]").arg(name()) + text.mid(text.indexOf(QLatin1Char('\n')))};
+        open.action = CommandLine::Action::ShowHelp;
+        open.message = translated(QT_TRANSLATE_NOOP("CommandLine", "Использование: %1 [параметры]")).arg(name())
+                       + text.mid(text.indexOf(QLatin1Char('\n')));
+        return open;
     }
-    if (parser.isSet(version))
-        return {CommandLine::Action::ShowVersion, QStringLiteral("%1 %2\n").arg(name(), QStringLiteral(COULOMB_VERSION))};
+    if (parser.isSet(version)) {
+        open.action = CommandLine::Action::ShowVersion;
+        open.message = QStringLiteral("%1 %2\n").arg(name(), QStringLiteral(COULOMB_VERSION));
+        return open;
+    }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-    CommandLine open;
+        return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент '%1'."))
+                        .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(zoomOption)) {
         open.zoomPercent = zoomStep(parser.value(zoomOption));
         if (open.zoomPercent < 0)
-            return fail(QStringLiteral("--zoom takes a per cent from %1 to %2 in steps of %3 (100, 125, 150, ...), "
-                                       "not '%4'.")
+            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "--zoom принимает процент от %1 до %2 с шагом %3 "
+                                                            "(100, 125, 150, ...), а не '%4'."))
                             .arg(zoom::Smallest)
                             .arg(zoom::Largest)
                             .arg(zoom::Step)

@@ -16,13 +16,18 @@ struct CommandLine
     QString message;
     // --zoom PERCENT: the window's zoom at start, a step of app/zoom.h.
     int zoomPercent = 100;
+    // --lang CODE: the language asked for, one of language::available();
+    // empty for the desktop's.
+    QString language{};
 };
 
 // The program's name on the command line and in its messages.
 inline constexpr char ProgramName[] = "zakon-kulona";
 
 // arguments as from QCoreApplication::arguments(), program path first.
-// Any option but the program's own and any positional argument fails.
+// Any option but the program's own and any positional argument fails. The
+// messages are in the language the application speaks (language::install);
+// without an application object, in Russian, and Qt's own in English.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The exit code that goes with the action: 0, or 1 for Fail.

@@ -108,7 +108,7 @@ QWidget *textBox(const layout::Control &c, QWidget *parent)
     // first (the one the form is built at), then its text.
     auto *edit = new QLineEdit(parent);
     edit->setFont(makeFont(c.font, 1.0));
-    edit->setText(c.text);
+    edit->setText(layout::shownText(c));
     edit->setAlignment(horizontal(c.align) | Qt::AlignVCenter);
     edit->setFrame(c.border);
     // The readouts are written by the program only.
@@ -174,7 +174,7 @@ QWidget *optionButton(const layout::Control &c, QWidget *parent)
 
 QWidget *checkBox(const layout::Control &c, QWidget *parent)
 {
-    auto *box = new QCheckBox(c.text, parent);
+    auto *box = new QCheckBox(layout::shownText(c), parent);
     box->setAutoFillBackground(true);
     setColour(box, QPalette::WindowText, c.foreground);
     setColour(box, QPalette::Button, c.background);
@@ -184,7 +184,7 @@ QWidget *checkBox(const layout::Control &c, QWidget *parent)
 
 QWidget *pushButton(const layout::Control &c, QWidget *parent)
 {
-    auto *button = new QPushButton(c.text, parent);
+    auto *button = new QPushButton(layout::shownText(c), parent);
     // Return and Enter press a button as Space does; outside a dialog a push
     // button takes them only as an auto-default button.
     button->setAutoDefault(true);
@@ -193,7 +193,7 @@ QWidget *pushButton(const layout::Control &c, QWidget *parent)
 
 QWidget *label(const layout::Control &c, QWidget *parent)
 {
-    auto *label = new CaptionLabel(c.text, parent);
+    auto *label = new CaptionLabel(layout::shownText(c), parent);
     label->setAlignment(horizontal(c.align) | Qt::AlignTop);
     label->setAutoFillBackground(true);
     label->setFocusPolicy(Qt::NoFocus);
@@ -321,7 +321,7 @@ private:
         // Screen readers name each control after the caption it stands under
         // or beside; check boxes, buttons and captions speak their own texts.
         for (const auto &n : layout::captionNames())
-            controlOf(m_controls, row(n.control))->setAccessibleName(row(n.caption).text);
+            controlOf(m_controls, row(n.control))->setAccessibleName(layout::shownText(row(n.caption)));
         // The boxes inside the picture are labels: their text is their name
         // (the views keep it so). The panel, which has no caption, has a name
         // of its own; the picture's name and description come with its views.

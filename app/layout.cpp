@@ -2,6 +2,8 @@
 
 #include "picture/picturebox.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -139,13 +141,15 @@ std::vector<Control> makeControls()
 {
     // Labels first: every windowed control lies in front of them.
     return {
-        label(CONTROL(Label1), {2640, 1560, 2175, 255}, "Расстояние", Black, Sans12B, C, 4),
-        label(CONTROL(Label2), {360, 240, 1815, 375}, "Заряд1=q1", White, Sans12B, C, 7),
-        label(CONTROL(Label3), {5280, 240, 1935, 375}, "Заряд2=q2", White, Sans12B, C, 8),
-        label(CONTROL(Label4), {2760, 2160, 2175, 375}, "Напряжённости", DarkBlue, Serif1425B, L, 22),
-        label(CONTROL(Label5), {5160, 1680, 2055, 375}, "Модуль E1", Blue, Sans135B, C, 9),
-        label(CONTROL(Label6), {120, 1680, 2175, 375}, "Модуль E2", Teal, Sans135B, C, 14),
-        label(CONTROL(Label7), {3000, 120, 1815, 375}, "Силы", DarkRed, Serif1575B, C, 23),
+        label(CONTROL(Label1), {2640, 1560, 2175, 255},
+            QT_TRANSLATE_NOOP("Layout", "Расстояние"), Black, Sans12B, C, 4),
+        label(CONTROL(Label2), {360, 240, 1815, 375}, QT_TRANSLATE_NOOP("Layout", "Заряд1=q1"), White, Sans12B, C, 7),
+        label(CONTROL(Label3), {5280, 240, 1935, 375}, QT_TRANSLATE_NOOP("Layout", "Заряд2=q2"), White, Sans12B, C, 8),
+        label(CONTROL(Label4), {2760, 2160, 2175, 375},
+            QT_TRANSLATE_NOOP("Layout", "Напряжённости"), DarkBlue, Serif1425B, L, 22),
+        label(CONTROL(Label5), {5160, 1680, 2055, 375}, QT_TRANSLATE_NOOP("Layout", "Модуль E1"), Blue, Sans135B, C, 9),
+        label(CONTROL(Label6), {120, 1680, 2175, 375}, QT_TRANSLATE_NOOP("Layout", "Модуль E2"), Teal, Sans135B, C, 14),
+        label(CONTROL(Label7), {3000, 120, 1815, 375}, QT_TRANSLATE_NOOP("Layout", "Силы"), DarkRed, Serif1575B, C, 23),
 
         readout(CONTROL(Text1), {240, 720, 2055, 420}, Black, Sans12B, C, 0),
         readout(CONTROL(Text2), {5160, 720, 2055, 420}, Black, Sans12B, C, 2),
@@ -157,20 +161,24 @@ std::vector<Control> makeControls()
         scrollBar(CONTROL(HScroll3), {2640, 1320, 2175, 255}, 15, 100, 45, 11),
         optionButton(CONTROL(Option1), {2640, 120, 255, 375}, 20),
         optionButton(CONTROL(Option2), {2520, 2160, 255, 375}, 21),
-        checkBox(CONTROL(Check1), {7440, 120, 3135, 375}, "Тест сила Кулона", DarkRed, Serif1425B, 25),
-        checkBox(CONTROL(Check2), {7440, 720, 3255, 375}, "Тест напряжённость", DarkBlue, Serif1425B, 26),
-        pushButton(CONTROL(Command1), {7440, 1320, 1935, 375}, "Следующий вопрос", Serif1125, 27),
-        pushButton(CONTROL(Command2), {7440, 1800, 1935, 375}, "Ввод ответа", Serif12, 28),
-        pushButton(CONTROL(Command3), {7440, 2280, 1935, 375}, "Результаты", Serif12, 29),
-        pushButton(CONTROL(Command4), {9600, 2160, 1455, 495}, "Выход", Sans135, 30),
-        pushButton(CONTROL(Command5), {9600, 1320, 1455, 375}, "Справка", Serif12, 31),
+        checkBox(CONTROL(Check1), {7440, 120, 3135, 375},
+            QT_TRANSLATE_NOOP("Layout", "Тест сила Кулона"), DarkRed, Serif1425B, 25),
+        checkBox(CONTROL(Check2), {7440, 720, 3255, 375},
+            QT_TRANSLATE_NOOP("Layout", "Тест напряжённость"), DarkBlue, Serif1425B, 26),
+        pushButton(CONTROL(Command1), {7440, 1320, 1935, 375},
+            QT_TRANSLATE_NOOP("Layout", "Следующий вопрос"), Serif1125, 27),
+        pushButton(CONTROL(Command2), {7440, 1800, 1935, 375}, QT_TRANSLATE_NOOP("Layout", "Ввод ответа"), Serif12, 28),
+        pushButton(CONTROL(Command3), {7440, 2280, 1935, 375}, QT_TRANSLATE_NOOP("Layout", "Результаты"), Serif12, 29),
+        pushButton(CONTROL(Command4), {9600, 2160, 1455, 495}, QT_TRANSLATE_NOOP("Layout", "Выход"), Sans135, 30),
+        pushButton(CONTROL(Command5), {9600, 1320, 1455, 375}, QT_TRANSLATE_NOOP("Layout", "Справка"), Serif12, 31),
         picture(CONTROL(Picture1), {120, 2760, 11295, 4515}, 10),
         flatBox(CONTROL(Text5), W, {5280, 6360, 1215, 300}, Sans12B, C, 12),
 
         // Inside the picture; the information panel in front of the rest.
         flatBox(CONTROL(Text7), P, {3360, 3720, 615, 195}, Sans825BI, L, 15),
         flatBox(CONTROL(Text8), P, {7560, 3720, 615, 195}, Sans825BI, L, 16),
-        flatBox(CONTROL(Text9), P, {3960, 4200, 3735, 285}, Sans825, C, 17, "Силы - 1 клик. Напряжённость - 2 клика"),
+        flatBox(CONTROL(Text9), P, {3960, 4200, 3735, 285}, Sans825, C, 17,
+            QT_TRANSLATE_NOOP("Layout", "Силы - 1 клик. Напряжённость - 2 клика")),
         flatBox(CONTROL(Text10), P, {1800, 2640, 495, 195}, Sans825B, L, 18),
         flatBox(CONTROL(Text11), P, {7440, 2760, 495, 195}, Sans825B, L, 19),
         panel(CONTROL(Text12), P, {0, 0, 11055, 2175}, Serif1425B, 24),
@@ -193,6 +201,11 @@ const Control &control(const char *name)
         if (std::strcmp(c.name, name) == 0)
             return c;
     throw std::out_of_range(name);
+}
+
+QString shownText(const Control &c)
+{
+    return QCoreApplication::translate("Layout", c.text.toUtf8().constData());
 }
 
 const std::vector<CaptionName> &captionNames()

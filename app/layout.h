@@ -53,7 +53,7 @@ struct Control
     Container in = Container::Window;
     Rect at{};
     int tab = 0;                      // position in the keyboard tab order
-    QString text;                     // text or caption at start
+    QString text;                     // text or caption at start, as written here (shownText())
     std::optional<QColor> foreground; // nullopt: the toolkit's default
     std::optional<QColor> background;
     Font font;
@@ -66,6 +66,10 @@ struct Control
 // within their container.
 const std::vector<Control> &controls();
 const Control &control(const char *name);
+
+// A control's text or caption in the program's language: the text of the
+// table is the Russian one, and the translation is looked up by it.
+QString shownText(const Control &c);
 
 // The caption whose text names a control for screen readers, for the
 // controls that stand under or beside one.

@@ -1,15 +1,24 @@
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// The language asked for on the command line, else the desktop's.
+QString spokenLanguage(const CommandLine &commandLine)
+{
+    return commandLine.language.isEmpty() ? language::choose(QLocale::system().uiLanguages()) : commandLine.language;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,26 +28,34 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action != CommandLine::Action::OpenWindow) {
-        std::FILE *stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
-        std::fputs(commandLine.message.toLocal8Bit().constData(), stream);
-        return exitCode(commandLine);
+        // Its answer in the language it asks for, which takes an
+        // application object, though not one with a display.
+        QCoreApplication app(argc, argv);
+        language::install(spokenLanguage(commandLine));
+        const CommandLine answer = parseCommandLine(arguments);
+        std::FILE *stream = answer.action == CommandLine::Action::Fail ? stderr : stdout;
+        std::fputs(answer.message.toLocal8Bit().constData(), stream);
+        return exitCode(answer);
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Закон Кулона"));
+    // Qt's own texts (context menus, the prompt's buttons) in the same
+    // language as the window's.
+    language::install(spokenLanguage(commandLine));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("MainForm", "Закон Кулона"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramName));
-    // Every text of the window is Russian, so the toolkit's own (context
-    // menus, the prompt's buttons) are too, whatever the desktop's language.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
     MainForm form(desktopPlatform());
     // A zoom too big for the screen opens at the largest that fits.
     const int fits = form.largestZoom();
     if (commandLine.zoomPercent > fits)
-        std::fprintf(stderr, "%s: --zoom %d does not fit on this screen; the window opens at %d %%.\n", ProgramName,
-                     commandLine.zoomPercent, fits);
+        std::fputs(QCoreApplication::translate("MainForm", "%1: --zoom %2 не помещается на этом экране; окно "
+                                                           "открывается в %3 %.\n")
+                       .arg(QString::fromLatin1(ProgramName))
+                       .arg(commandLine.zoomPercent)
+                       .arg(fits)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
     form.setZoom(std::min(commandLine.zoomPercent, fits));
     form.show();
     return app.exec();

@@ -50,7 +50,7 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     installAccessibleFactories();
     installHeldKeys();
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Закон Кулона"));
+    setWindowTitle(tr("Закон Кулона"));
     setWindowIcon(programIcon());
     buildForm(this, *this);
     setUpSpeech();

@@ -49,8 +49,8 @@ Platform desktopPlatform()
         // wide as the longest one, past the edge of the screen.
         for (auto *label : dialog.findChildren<QLabel *>())
             label->setWordWrap(true);
-        dialog.setOkButtonText(QStringLiteral("ОК"));
-        dialog.setCancelButtonText(QStringLiteral("Отмена"));
+        dialog.setOkButtonText(QCoreApplication::translate("AnswerPrompt", "ОК"));
+        dialog.setCancelButtonText(QCoreApplication::translate("AnswerPrompt", "Отмена"));
         if (!place.area.isEmpty())
             placeInside(dialog, place.area);
         if (dialog.exec() != QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include "app/announcement.h"
 #include "app/scrollbarkeys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -93,7 +94,7 @@ QString StepVoice::sentence(QScrollBar *bar) const
     auto part = [&parts](const QWidget *named, const QString &text) {
         const QString t = text.trimmed();
         if (!t.isEmpty())
-            parts << named->accessibleName() + QLatin1String(": ") + t;
+            parts << QCoreApplication::translate("StepVoice", "%1: %2").arg(named->accessibleName(), t);
     };
     const QLineEdit *own = nullptr;
     for (const auto &[b, readout] : m_bars)

@@ -3,6 +3,8 @@
 #include "model/forcerule.h"
 #include "model/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdint>
 
@@ -30,27 +32,27 @@ ChargeLabelLefts chargeLabelLefts(float innerWidth, int r)
 
 QString chargeReadout(int q)
 {
-    return numberText(q) + QStringLiteral("нКл");
+    return QCoreApplication::translate("Readouts", "%1нКл").arg(numberText(q));
 }
 
 QString distanceReadout(int r)
 {
-    return QStringLiteral("r=") + numberText(r) + QStringLiteral("см");
+    return QCoreApplication::translate("Readouts", "r=%1см").arg(numberText(r));
 }
 
 QString startDistanceReadout(int r)
 {
-    return numberText(r) + QStringLiteral("см");
+    return QCoreApplication::translate("Readouts", "%1см").arg(numberText(r));
 }
 
 QString forceReadout(double force)
 {
-    return numberText(std::fabs(force)) + QStringLiteral(" мкН");
+    return QCoreApplication::translate("Readouts", "%1 мкН").arg(numberText(std::fabs(force)));
 }
 
 QString fieldReadout(double field)
 {
-    return numberText(std::fabs(field)) + QStringLiteral(" мкН/Кл");
+    return QCoreApplication::translate("Readouts", "%1 мкН/Кл").arg(numberText(std::fabs(field)));
 }
 
 } // namespace model

@@ -10,6 +10,9 @@
 #       runs the package's autopkgtest suite (debian/tests) on the package
 #       that "deb" built in WORK_DIR, installed on this machine (autopkgtest's
 #       null testbed), then purges it and checks that nothing of it is left;
+#   check.sh manpages SOURCE_DIR PROGRAM WORK_DIR
+#       the manual pages of the tree against what make-manpages.sh makes from
+#       PROGRAM's --help;
 #   check.sh reuse SOURCE_DIR
 #       reuse lint: every file has its copyright and licence.
 # The tree checks are in check_tree.py; the program's names, version and icon
@@ -21,7 +24,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mode=${1:?usage: check.sh install|deb|autopkgtest|reuse ...}
+mode=${1:?usage: check.sh install|deb|autopkgtest|manpages|reuse ...}
 shift
 
 need() { # need COMMAND DEBIAN-PACKAGE
@@ -62,7 +65,6 @@ install)
     prefix=${3:?PREFIX}
     config=${4:-}
     check_tree_tools
-    need help2man help2man # the manual page is made at build time only with it
     rm -rf "$destdir"
     DESTDIR=$destdir cmake --install "$build_dir" ${config:+--config "$config"} >/dev/null
     python3 "$here/check_tree.py" "$destdir" "$prefix"
@@ -75,7 +77,6 @@ deb)
     need dpkg-buildpackage dpkg-dev
     need dh debhelper
     need lintian lintian
-    need help2man help2man
 
     # dpkg-buildpackage writes its products next to the source directory and
     # its build into it, so it works on a copy: the files git knows (or, outside
@@ -198,6 +199,26 @@ autopkgtest)
     exit $status
     ;;
 
+manpages)
+    source_dir=${1:?SOURCE_DIR}
+    program=${2:?PROGRAM}
+    work=${3:?WORK_DIR}
+    need help2man help2man
+    need localedef locales
+    rm -rf "$work"
+    bash "$source_dir/packaging/make-manpages.sh" "$program" "$work"
+    status=0
+    for page in "$COULOMB_APP_ID.1" "$COULOMB_APP_ID.ru.1"; do
+        if ! diff -u "$source_dir/packaging/man/$page" "$work/$page"; then
+            echo "FAIL: packaging/man/$page is not what the program's --help makes now;" \
+                 "run packaging/make-manpages.sh with the built program and commit the pages"
+            status=1
+        fi
+    done
+    [ $status -ne 0 ] || echo "the manual pages match the program's --help in English and in Russian"
+    exit $status
+    ;;
+
 reuse)
     source_dir=${1:?SOURCE_DIR}
     need reuse reuse
@@ -206,7 +227,7 @@ reuse)
     ;;
 
 *)
-    echo "usage: check.sh install|deb|autopkgtest|reuse ..." >&2
+    echo "usage: check.sh install|deb|autopkgtest|manpages|reuse ..." >&2
     exit 2
     ;;
 esac

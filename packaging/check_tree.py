@@ -163,18 +163,27 @@ def check_icons(datadir, app_id, sizes):
 
 
 def check_manual_page(datadir, app_id):
-    directory = os.path.join(datadir, "man", "man1")
-    for name, opener in ((f"{app_id}.1", open), (f"{app_id}.1.gz", gzip.open)):
-        path = os.path.join(directory, name)
-        if os.path.isfile(path):
-            with opener(path, "rt", encoding="utf-8") as f:
-                text = f.read()
-            if not re.search(r'^\.TH\s+\S+\s+"?1"?\s', text, re.MULTILINE):
-                fault(f"{path}: no .TH header of section 1")
-            if "\\-\\-version" not in text and "--version" not in text:
-                fault(f"{path}: does not describe --version")
-            return
-    fault(f"manual page not installed: {directory}/{app_id}.1")
+    """The English page in man1 and the Russian one in ru/man1."""
+    for language, folder, words in ((None, "man1", ("NAME", "OPTIONS")),
+                                    ("ru", os.path.join("ru", "man1"), ("ИМЯ", "ПАРАМЕТРЫ", "Показать версию"))):
+        directory = os.path.join(datadir, "man", folder)
+        for name, opener in ((f"{app_id}.1", open), (f"{app_id}.1.gz", gzip.open)):
+            path = os.path.join(directory, name)
+            if os.path.isfile(path):
+                with opener(path, "rt", encoding="utf-8") as f:
+                    text = f.read()
+                if not re.search(r'^\.TH\s+\S+\s+"?1"?\s', text, re.MULTILINE):
+                    fault(f"{path}: no .TH header of section 1")
+                if "\\-\\-version" not in text and "--version" not in text:
+                    fault(f"{path}: does not describe --version")
+                if "\\-\\-lang" not in text:
+                    fault(f"{path}: does not describe --lang")
+                for word in words:
+                    if word not in text:
+                        fault(f"{path}: not the {language or 'English'} page (no {word!r})")
+                break
+        else:
+            fault(f"manual page not installed: {directory}/{app_id}.1")
 
 
 def main():

@@ -2,6 +2,8 @@
 
 #include "model/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace picture {
@@ -20,7 +22,9 @@ QString spoken(double x)
 
 QString setting(const model::ChargeModel &model, int r)
 {
-    return QStringLiteral("Заряд q1 = %1 нКл слева, заряд q2 = %2 нКл справа, расстояние между ними r = %3 см.")
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряд q1 = %1 нКл слева, заряд q2 = %2 нКл справа, расстояние между ними r = %3 см.")
         .arg(spoken(model.q1()), spoken(model.q2()), spoken(r));
 }
 
@@ -29,51 +33,84 @@ QString forces(const model::ChargeModel &model)
     const int q1 = model.q1();
     const int q2 = model.q2();
     if (q1 == 0 && q2 == 0)
-        return QStringLiteral("Оба заряда равны нулю: сил нет.");
-    if (q1 == 0 || q2 == 0)
-        return QStringLiteral("Заряд %1 равен нулю: сил нет.").arg(q1 == 0 ? QStringLiteral("q1") : QStringLiteral("q2"));
+        return QCoreApplication::translate("PictureDescription", "Оба заряда равны нулю: сил нет.");
+    if (q1 == 0)
+        return QCoreApplication::translate("PictureDescription", "Заряд q1 равен нулю: сил нет.");
+    if (q2 == 0)
+        return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю: сил нет.");
     const QString size = spoken(std::fabs(model.force()));
     if ((q1 > 0) == (q2 > 0))
-        return QStringLiteral("Заряды одноимённые и отталкиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
-                              "влево, от заряда q2, сила F21 на заряд q2 - вправо, от заряда q1.")
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Заряды одноимённые и отталкиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
+            "влево, от заряда q2, сила F21 на заряд q2 - вправо, от заряда q1.")
             .arg(size);
-    return QStringLiteral("Заряды разноимённые и притягиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
-                          "вправо, к заряду q2, сила F21 на заряд q2 - влево, к заряду q1.")
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряды разноимённые и притягиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
+        "вправо, к заряду q2, сила F21 на заряд q2 - влево, к заряду q1.")
         .arg(size);
 }
 
-// The field of charge `from` at the other charge; `fromLeft` when that
-// charge is charge 1.
-QString field(const QString &from, const QString &at, const QString &e, int q, double value, bool fromLeft)
+// The field of charge 1 (on the left) at charge 2: it points away from a
+// positive charge, to the right, and towards a negative one, to the left.
+QString fieldE1(int q1, double value)
 {
-    if (q == 0)
-        return QStringLiteral("Заряд %1 равен нулю и поля не создаёт.").arg(from);
-    const bool away = q > 0;
-    const bool right = away == fromLeft;
-    return QStringLiteral("Заряд %1 создаёт в точке заряда %2 поле напряжённостью %3 = %4 мкН/Кл, направленное %5, %6 %1.")
-        .arg(from, at, e, spoken(std::fabs(value)), right ? QStringLiteral("вправо") : QStringLiteral("влево"),
-             away ? QStringLiteral("от заряда") : QStringLiteral("к заряду"));
+    if (q1 == 0)
+        return QCoreApplication::translate("PictureDescription", "Заряд q1 равен нулю и поля не создаёт.");
+    const QString size = spoken(std::fabs(value));
+    if (q1 > 0)
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное вправо, "
+            "от заряда q1.")
+            .arg(size);
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное влево, "
+        "к заряду q1.")
+        .arg(size);
+}
+
+// The field of charge 2 (on the right) at charge 1: to the left when the
+// charge is positive, to the right when it is negative.
+QString fieldE2(int q2, double value)
+{
+    if (q2 == 0)
+        return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю и поля не создаёт.");
+    const QString size = spoken(std::fabs(value));
+    if (q2 > 0)
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное влево, "
+            "от заряда q2.")
+            .arg(size);
+    return QCoreApplication::translate(
+        "PictureDescription",
+        "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное вправо, "
+        "к заряду q2.")
+        .arg(size);
 }
 
 } // namespace
 
 QString blankPictureName()
 {
-    return QStringLiteral("Рисунок");
+    return QCoreApplication::translate("PictureDescription", "Рисунок");
 }
 
 QString describe(Shown shown, const model::ChargeModel &model, int r)
 {
     switch (shown) {
     case Shown::Nothing:
-        return QStringLiteral("Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».");
+        return QCoreApplication::translate(
+            "PictureDescription",
+            "Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».");
     case Shown::Forces:
         return setting(model, r) + QLatin1Char(' ') + forces(model);
     case Shown::FieldStrengths:
-        return setting(model, r) + QLatin1Char(' ')
-               + field(QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("E1"), model.q1(), model.fieldE1(), true)
-               + QLatin1Char(' ')
-               + field(QStringLiteral("q2"), QStringLiteral("q1"), QStringLiteral("E2"), model.q2(), model.fieldE2(), false);
+        return setting(model, r) + QLatin1Char(' ') + fieldE1(model.q1(), model.fieldE1()) + QLatin1Char(' ')
+               + fieldE2(model.q2(), model.fieldE2());
     }
     return QString();
 }

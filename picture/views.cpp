@@ -4,6 +4,8 @@
 #include "picture/elements.h"
 #include "picture/frame.h"
 
+#include <QCoreApplication>
+
 namespace picture {
 
 namespace {
@@ -138,7 +140,7 @@ View drawForces(model::ChargeModel &model, ColourState &colours, const ViewInput
     leftDistanceShaft(canvas, frame, c.pale);
     arrowhead(canvas, frame, 1, -15, 15, blue);
 
-    view.tooltip = QStringLiteral("Силы");
+    view.tooltip = QCoreApplication::translate("PictureViews", "Силы");
     view.text10Left = leftLabelLeft(frame, force);
     view.text11Left = rightLabelLeft(frame, force);
     if (q1 != 0 && q2 != 0) {
@@ -221,7 +223,7 @@ View drawFieldStrength(model::ChargeModel &model, ColourState &colours, const Vi
         view.text10 = QStringLiteral("E2");
         view.text8 = QStringLiteral("q2");
     }
-    view.tooltip = QStringLiteral("Напряжённости");
+    view.tooltip = QCoreApplication::translate("PictureViews", "Напряжённости");
     view.primitives = canvas.takePrimitives();
     return view;
 }

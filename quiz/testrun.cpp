@@ -2,6 +2,8 @@
 
 #include "model/numbertext.h"
 
+#include <QCoreApplication>
+
 namespace quiz {
 
 namespace {
@@ -59,7 +61,7 @@ void TestRun::takeAnswer(int bankNo, TestControls &c, const TestUi &ui)
 {
     const QString number = model::numberText(bankNo);
     ui.showInPanel(number + QLatin1Char(' ') + m_bank.Questions[bankNo]);
-    m_answers[m_questionNo] = ui.prompt(QStringLiteral("Выберите ответ (1,2 или 3): ") + number
+    m_answers[m_questionNo] = ui.prompt(QCoreApplication::translate("TestRun", "Выберите ответ (1,2 или 3): ") + number
                                         + QLatin1Char(' ') + m_choiceList);
     ++m_questionNo;
     c.command1Enabled = true;
@@ -100,9 +102,9 @@ void TestRun::score(int b, TestControls &c, const TestUi &ui)
     // is rounded to single: rounding the quotient too would show one right
     // answer as 14.28572 instead of 14.28571.
     m_score = static_cast<float>(static_cast<double>(m_score) / 7 * 100);
-    ui.showInPanel(QStringLiteral("Запишите код вашего ответа ") + m_answerCode + LineEnd + LineEnd
-                   + QStringLiteral("Качество знаний=") + model::numberText(m_score)
-                   + QLatin1Char('%'));
+    ui.showInPanel(QCoreApplication::translate("TestRun", "Запишите код вашего ответа %1").arg(m_answerCode) + LineEnd
+                   + LineEnd
+                   + QCoreApplication::translate("TestRun", "Качество знаний=%1%").arg(model::numberText(m_score)));
 
     m_results.append(m_answerCode);
     m_questionNo = 1;

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/language.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,16 +9,21 @@ Q_DECLARE_METATYPE(CommandLine::Action)
 
 // The program's command line: its options, and a clear failure for
 // anything else, first as parsed and then through the real program, which
-// must answer without a display.
+// must answer without a display, in the language asked for.
 class tst_CommandLine : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void parse_data();
     void parse();
     void zoom_data();
     void zoom();
     void helpOffersOnlyTheProgramsOptions();
+    void helpInEachLanguage_data();
+    void helpInEachLanguage();
+    void chooseLanguage_data();
+    void chooseLanguage();
     void program_data();
     void program();
 };
@@ -27,6 +33,12 @@ namespace {
 const QString Version = QStringLiteral("zakon-kulona " COULOMB_VERSION "\n");
 
 } // namespace
+
+void tst_CommandLine::initTestCase()
+{
+    // The messages below are the English ones; Russian is the program's own.
+    language::install(QStringLiteral("en"));
+}
 
 void tst_CommandLine::parse_data()
 {
@@ -61,6 +73,12 @@ void tst_CommandLine::parse_data()
     QTest::newRow("--zoom of a word") << QStringList{"--zoom", "big"} << A::Fail << "not 'big'";
     QTest::newRow("--zoom empty") << QStringList{"--zoom="} << A::Fail << "not ''";
     QTest::newRow("--zoom without a value") << QStringList{"--zoom"} << A::Fail << "Missing value after '--zoom'";
+    QTest::newRow("--lang en") << QStringList{"--lang", "en"} << A::OpenWindow << "";
+    QTest::newRow("--lang with --help") << QStringList{"--lang", "ru", "--help"} << A::ShowHelp << usage;
+    QTest::newRow("--lang of a language without a translation")
+        << QStringList{"--lang", "de"} << A::Fail << "zakon-kulona: --lang takes one of the codes en, ru, not 'de'.\n";
+    QTest::newRow("--lang empty") << QStringList{"--lang="} << A::Fail << "not ''";
+    QTest::newRow("--lang without a value") << QStringList{"--lang"} << A::Fail << "Missing value after '--lang'";
 }
 
 void tst_CommandLine::zoom_data()
@@ -110,22 +128,104 @@ void tst_CommandLine::helpOffersOnlyTheProgramsOptions()
     QVERIFY2(help.contains(QStringLiteral("Закон Кулона")), qPrintable(help));
 }
 
+// In Russian, the program's own language, and in English: the usage line,
+// the description and the options, whole.
+void tst_CommandLine::helpInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ru") << "ru"
+                        << QStringList{"Использование: zakon-kulona [параметры]",
+                                       "Закон Кулона: учебная программа для школьного урока физики о законе Кулона",
+                                       "Параметры:", "  -h, --help        Показать эту справку и выйти.",
+                                       "  --zoom <ПРОЦЕНТ>  Открыть окно в ПРОЦЕНТ процентов его размера, от 100 до 300",
+                                       "  --lang <КОД>      Язык окна и справки КОД (en, ru) вместо языка рабочего"};
+    QTest::newRow("en") << "en"
+                        << QStringList{"Usage: zakon-kulona [options]",
+                                       "Закон Кулона (Coulomb's law): a teaching program for a school physics lesson",
+                                       "Options:", "  -h, --help        Show this help and exit.",
+                                       "  --zoom <PERCENT>  Open the window at PERCENT per cent of its size, from 100",
+                                       "  --lang <CODE>     Speak the language CODE (en, ru) in the window and this"};
+}
+
+void tst_CommandLine::helpInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    language::install(language);
+    const QStringList help =
+        parseCommandLine({QStringLiteral("zakon-kulona"), QStringLiteral("--help")}).message.split(QLatin1Char('\n'));
+    language::install(QStringLiteral("en"));
+    QCOMPARE(help.constFirst(), lines.constFirst());
+    for (const QString &line : lines)
+        QVERIFY2(help.contains(line), qPrintable(line + QLatin1String("\n---\n") + help.join(QLatin1Char('\n'))));
+}
+
+// The desktop's list of languages, as QLocale::uiLanguages() gives it.
+void tst_CommandLine::chooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English with a region") << QStringList{"en-US", "en"} << "en";
+    QTest::newRow("as in an environment variable") << QStringList{"en_GB.UTF-8"} << "en";
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << "ru";
+    QTest::newRow("Russian before English") << QStringList{"ru", "en"} << "ru";
+    QTest::newRow("the first one translated") << QStringList{"de-DE", "de", "en"} << "en";
+    QTest::newRow("no translation: Russian") << QStringList{"fr-FR", "fr"} << "ru";
+    QTest::newRow("C: Russian") << QStringList{"C"} << "ru";
+    QTest::newRow("POSIX: Russian") << QStringList{"POSIX"} << "ru";
+    QTest::newRow("nothing: Russian") << QStringList{} << "ru";
+}
+
+void tst_CommandLine::chooseLanguage()
+{
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, language);
+    QCOMPARE(language::choose(wanted), language);
+}
+
 void tst_CommandLine::program_data()
 {
+    QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outStart");
     QTest::addColumn<QString>("errStart");
-    QTest::newRow("--version on stdout") << QStringList{"--version"} << 0 << Version << "";
-    QTest::newRow("--help on stdout") << QStringList{"--help"} << 0 << "Usage: zakon-kulona [options]\n" << "";
+    const QStringList english{"LANG=en_US.UTF-8"};
+    const QString usage = QStringLiteral("Usage: zakon-kulona [options]\n");
+    const QString russianUsage = QStringLiteral("Использование: zakon-kulona [параметры]\n");
+    QTest::newRow("--version on stdout") << english << QStringList{"--version"} << 0 << Version << "";
+    QTest::newRow("--help on stdout") << english << QStringList{"--help"} << 0 << usage << "";
     QTest::newRow("unknown option on stderr, exit 1")
-        << QStringList{"--bogus"} << 1 << "" << "zakon-kulona: Unknown option 'bogus'.\n";
+        << english << QStringList{"--bogus"} << 1 << "" << "zakon-kulona: Unknown option 'bogus'.\n";
     QTest::newRow("a bad zoom on stderr, exit 1")
-        << QStringList{"--zoom", "130"} << 1 << "" << "zakon-kulona: --zoom takes a per cent from 100 to 300";
+        << english << QStringList{"--zoom", "130"} << 1 << "" << "zakon-kulona: --zoom takes a per cent from 100 to 300";
+    // The language: Russian by default, the desktop's where the program
+    // speaks it, and --lang over both.
+    QTest::newRow("no language set: Russian") << QStringList{} << QStringList{"--help"} << 0 << russianUsage << "";
+    QTest::newRow("C.UTF-8: Russian") << QStringList{"LANG=C.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << "";
+    QTest::newRow("a Russian desktop") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help"} << 0 << russianUsage
+                                       << "";
+    QTest::newRow("a German desktop: Russian")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << "";
+    QTest::newRow("LANGUAGE before LANG")
+        << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en"} << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LANG=ru_RU.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("--lang ru on an English desktop")
+        << english << QStringList{"--lang", "ru", "--help"} << 0 << russianUsage << "";
+    QTest::newRow("--lang en on a Russian desktop")
+        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help", "--lang=en"} << 0 << usage << "";
+    QTest::newRow("Qt's own message in Russian too")
+        << QStringList{} << QStringList{"--bogus"} << 1 << ""
+        << "zakon-kulona: Неизвестный параметр «bogus».\nПодробнее: 'zakon-kulona --help'.\n";
+    QTest::newRow("a bad --lang in the desktop's language")
+        << english << QStringList{"--lang", "xx"} << 1 << "" << "zakon-kulona: --lang takes one of the codes en, ru";
 }
 
 void tst_CommandLine::program()
 {
+    QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, outStart);
@@ -134,8 +234,10 @@ void tst_CommandLine::program()
     // No display of any kind: a program that made its window before reading
     // the command line would abort here (or, offscreen, not end).
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QString::fromLatin1(name));
+    for (const QString &setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(COULOMB_PROGRAM), arguments);

@@ -11,7 +11,9 @@
 #   the X server going away with the prompt open ends it with a message, a
 #   non-zero exit code and, in the sanitizer build, no report;
 # and the zoom: Ctrl+Plus twice makes the window 150 %, the screen has no room
-# for a third step, and a click on a scroll bar's arrow still steps it by one.
+# for a third step, and a click on a scroll bar's arrow still steps it by one;
+# and the language: the window is titled in English on an English desktop,
+# and in Russian there with --lang ru.
 # There is no window manager under a bare Xvfb, so xwindow.py sends the
 # WM_DELETE_WINDOW message that a window manager's close button sends; under
 # openbox it asks the window manager to close the window, as a task bar does.
@@ -23,6 +25,8 @@ set -uo pipefail
 app=${1:?usage: run_e2e.sh <path to zakon-kulona>}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 title='Закон Кулона'
+# Arguments of the program in the case that starts it.
+app_args=()
 # Every wait below gives up after wait_seconds, and every X tool is killed
 # after tool_seconds, so a case cannot hang; the program of a case is killed
 # when the case is over, so none is left behind.
@@ -76,6 +80,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 start_xvfb "$tmp" "$wait_seconds" "$screen"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# A desktop that names no language: the program speaks Russian, whatever the
+# language of the machine that runs the test.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR=$tmp/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -136,7 +144,7 @@ shown() {
 # Starts the program and finds its one visible window by the title.
 start() {
     case_name=$1
-    "$app" >"$tmp/app.log" 2>&1 &
+    "$app" "${app_args[@]}" >"$tmp/app.log" 2>&1 &
     app_pid=$!
     window=
     local found
@@ -272,6 +280,24 @@ if start "window"; then
     expect_exit "the window manager's close"
 fi
 stop
+
+# LANGUAGE, not LANG: xdotool matches a UTF-8 title only in a UTF-8 locale.
+title="Coulomb's Law"
+if LANGUAGE=en start "an English desktop"; then
+    pass "one window titled \"$title\""
+    xwindow close "$window"
+    expect_exit "the window manager's close"
+fi
+stop
+title='Закон Кулона'
+app_args=(--lang ru)
+if LANGUAGE=en start "--lang ru on an English desktop"; then
+    pass "one window titled \"$title\""
+    xwindow close "$window"
+    expect_exit "the window manager's close"
+fi
+stop
+app_args=()
 
 if start "exit button"; then
     click "${exit_button[@]}"
