@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -34,12 +33,16 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
     MainForm form(desktopPlatform());
-    // A zoom too big for the screen opens at the largest that fits.
-    const int fits = form.largestZoom();
-    if (commandLine.zoomPercent > fits)
+    // A zoom too big for the screen opens at the largest that fits, and one
+    // that no longer fits steps down; either is said on stderr.
+    QObject::connect(&form, &MainForm::openedSmaller, [](int asked, int fits) {
         std::fprintf(stderr, "%s: --zoom %d does not fit on this screen; the window opens at %d %%.\n", ProgramName,
-                     commandLine.zoomPercent, fits);
-    form.setZoom(std::min(commandLine.zoomPercent, fits));
-    form.show();
+                     asked, fits);
+    });
+    QObject::connect(&form, &MainForm::steppedDown, [](int from, int to) {
+        std::fprintf(stderr, "%s: the screen no longer holds the window at %d %%; it is now at %d %%.\n",
+                     ProgramName, from, to);
+    });
+    form.showAtZoom(commandLine.zoomPercent);
     return app.exec();
 }
