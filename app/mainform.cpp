@@ -202,6 +202,7 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
             const int fits = largestZoom();
             if (m_zoom > fits)
                 setZoom(fits);
+            keepOnScreen();
             if (asked > m_zoom)
                 emit openedSmaller(asked, m_zoom);
         }
