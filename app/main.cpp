@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -45,18 +44,25 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QCoreApplication::translate("MainForm", "Закон Кулона"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramName));
     MainForm form(desktopPlatform());
-    // A zoom too big for the screen opens at the largest that fits.
-    const int fits = form.largestZoom();
-    if (commandLine.zoomPercent > fits)
-        std::fputs(QCoreApplication::translate("MainForm", "%1: --zoom %2 не помещается на этом экране; окно "
-                                                           "открывается в %3 %.\n")
-                       .arg(QString::fromLatin1(ProgramName))
-                       .arg(commandLine.zoomPercent)
-                       .arg(fits)
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
-    form.setZoom(std::min(commandLine.zoomPercent, fits));
-    form.show();
+    // A zoom too big for the screen opens at the largest that fits, and one
+    // that no longer fits steps down; either is said on stderr.
+    const auto say = [](const QString &text) { std::fputs(text.toLocal8Bit().constData(), stderr); };
+    QObject::connect(&form, &MainForm::openedSmaller, [say](int asked, int fits) {
+        say(QCoreApplication::translate("MainForm", "%1: --zoom %2 не помещается на этом экране; окно "
+                                                    "открывается в %3 %.
+")
+                .arg(QString::fromLatin1(ProgramName))
+                .arg(asked)
+                .arg(fits));
+    });
+    QObject::connect(&form, &MainForm::steppedDown, [say](int from, int to) {
+        say(QCoreApplication::translate("MainForm", "%1: окно в %2 % больше не помещается на экране; теперь "
+                                                    "оно в %3 %.
+")
+                .arg(QString::fromLatin1(ProgramName))
+                .arg(from)
+                .arg(to));
+    });
+    form.showAtZoom(commandLine.zoomPercent);
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include "picture/twips.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -82,6 +84,10 @@ void MainForm::setZoom(int percent)
     if (percent == m_zoom)
         return; // the form is placed at this zoom already
     m_zoom = percent;
+    // Before the controls are placed, so that a step down can shrink the
+    // window; a window system that hands the window an older, smaller size
+    // (a compositor may, when a dialog opens) gets this one instead.
+    setMinimumSize(zoom::clientSize(percent));
     zoomForm(this, *this, zoom::factor(percent));
     // What the form state puts elsewhere than the layout: the panel's font
     // size, and the boxes the program moved.
@@ -91,12 +97,27 @@ void MainForm::setZoom(int percent)
     keepOnScreen();
 }
 
+QString MainForm::windowSystem() const
+{
+    return m_platform.windowSystem ? m_platform.windowSystem() : QGuiApplication::platformName();
+}
+
+QMargins MainForm::frameMargins() const
+{
+    if (m_platform.frameMargins)
+        return m_platform.frameMargins(this);
+    const QWindow *w = windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
 int MainForm::largestZoom() const
 {
     const QScreen *s = screen();
     if (!s)
         return zoom::Smallest;
-    return zoom::largestFitting(s->availableGeometry().size(), frameGeometry().size() - size());
+    const QMargins frame = zoom::countedFrame(windowSystem(), frameMargins());
+    return zoom::largestFitting(s->availableGeometry().size(),
+                                QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
 }
 
 void MainForm::zoomBy(int steps)
@@ -108,20 +129,100 @@ void MainForm::zoomBy(int steps)
     setZoom(wanted);
 }
 
+void MainForm::showAtZoom(int percent)
+{
+    if (!zoom::isStep(percent))
+        throw std::invalid_argument("MainForm::showAtZoom: no zoom of " + std::to_string(percent) + " %");
+    m_askedZoom = percent;
+    // The frame is not known yet: without it, as far as the screen goes.
+    setZoom(std::min(percent, largestZoom()));
+    show();
+}
+
 // A window that grew past the edge of the screen's available area moves back
-// in, as far as it can; a maximised one stays where it is.
+// in, as far as it can; a maximised one stays where it is, and so does one
+// whose place the compositor alone decides.
 void MainForm::keepOnScreen()
 {
     const QScreen *s = screen();
-    if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        || !zoom::movesWindows(windowSystem()))
         return;
     const QRect available = s->availableGeometry();
-    const QRect frame = frameGeometry();
+    const QRect frame = geometry().marginsAdded(frameMargins());
     QPoint to = frame.topLeft();
     to.setX(std::max(available.left(), std::min(to.x(), available.right() + 1 - frame.width())));
     to.setY(std::max(available.top(), std::min(to.y(), available.bottom() + 1 - frame.height())));
     if (to != frame.topLeft())
-        move(to);
+        move(pos() + (to - frame.topLeft()));
+}
+
+void MainForm::fitToScreen()
+{
+    const int fits = largestZoom();
+    if (m_zoom > fits) {
+        const int from = m_zoom;
+        setZoom(fits);
+        emit steppedDown(from, fits);
+    }
+    keepOnScreen();
+}
+
+void MainForm::watchScreen(QScreen *screen)
+{
+    disconnect(m_screenArea);
+    if (screen)
+        m_screenArea = connect(screen, &QScreen::availableGeometryChanged, this, &MainForm::fitToScreen);
+}
+
+void MainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_shownOnce, true))
+        return;
+    // The window's screen, and its first exposure, by which the window
+    // system has framed it.
+    QWindow *w = windowHandle();
+    if (!w)
+        return;
+    w->installEventFilter(this);
+    watchScreen(w->screen());
+    connect(w, &QWindow::screenChanged, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        fitToScreen();
+    });
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shown by showAtZoom: the zoom once more, now with the frame.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (const int asked = std::exchange(m_askedZoom, 0)) {
+            const int fits = largestZoom();
+            if (m_zoom > fits)
+                setZoom(fits);
+            keepOnScreen();
+            if (asked > m_zoom)
+                emit openedSmaller(asked, m_zoom);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Back from the maximised or full-screen state, the window system gives
+    // the window the size it had before; the zoom may have changed since.
+    const Qt::WindowStates whole = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if ((was & whole) && !(windowState() & (whole | Qt::WindowMinimized))) {
+        resize(zoom::clientSize(m_zoom));
+        fitToScreen();
+    }
 }
 
 void MainForm::wireHandlers()
@@ -506,6 +607,7 @@ PromptPlace MainForm::promptPlace() const
     const QPoint below = Text12->mapToGlobal(QPoint(0, Text12->height()));
     place.area = QRect(below, Picture1->mapToGlobal(Picture1->rect().bottomRight()));
     place.area.setLeft(Picture1->mapToGlobal(QPoint(0, 0)).x());
+    place.frame = frameMargins();
     return place;
 }
 

@@ -10,6 +10,7 @@
 #include "quiz/testrun.h"
 
 #include <QHash>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 class PanelVoice;
+class QScreen;
 
 // The program's one window. It owns the whole state of the running program;
 // its handlers read the controls, call the model, the views and the test run,
@@ -35,10 +37,25 @@ public:
     int zoom() const { return m_zoom; }
     // Re-places every control at `percent`, a step of app/zoom.h (anything
     // else throws std::invalid_argument), whether or not it fits the screen;
-    // the program's state, texts, values and focus stay as they are.
+    // the program's state, texts, values and focus stay as they are. The
+    // window can be made bigger by hand, never smaller than the zoom's layout.
     void setZoom(int percent);
-    // The largest step whose window fits the available area of its screen.
+    // The largest step whose window, with the frame that the window system
+    // puts round it, fits the available area of its screen.
     int largestZoom() const;
+    // Shows the window at `percent` (a step, as for setZoom), or at the
+    // largest step that fits the screen when that is less: as far as can be
+    // told before the window is shown, and again once the window system has
+    // framed it, so that the answer is the one a zoom step would give.
+    // Emits openedSmaller when the window opens smaller than asked.
+    void showAtZoom(int percent);
+
+    // From the first show on, the window keeps to its screen: when the
+    // screen's available area shrinks, when the window goes to another
+    // screen, and when it leaves the maximised or full-screen state (which
+    // gives it the size of its zoom again), a zoom that no longer fits steps
+    // down to the largest that does (steppedDown), and a window that sticks
+    // out moves back in where the window system lets the program move it.
 
     // Read access for tests and benchmarks.
     const model::ChargeModel &charges() const { return m_charges; }
@@ -49,8 +66,15 @@ public:
     // The panel's text as the program holds it (line ends are character 13).
     const QString &panelText() const { return m_panelText; }
 
+signals:
+    void openedSmaller(int asked, int opened);
+    void steppedDown(int from, int to);
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUpSpeech();
@@ -59,6 +83,10 @@ private:
     // allows, or back to 100 %.
     void zoomBy(int steps);
     void keepOnScreen();
+    void fitToScreen();
+    void watchScreen(QScreen *screen);
+    QString windowSystem() const;
+    QMargins frameMargins() const;
 
     // The window's event handlers, in control order.
     void Form_Load();
@@ -119,6 +147,10 @@ private:
 
     Platform m_platform;
     int m_zoom = 100;
+    // The zoom that showAtZoom asked for, until the window is framed.
+    int m_askedZoom = 0;
+    bool m_shownOnce = false;
+    QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left
     // edges in twips, so that a zoom puts them back there.
     QHash<QWidget *, float> m_movedLefts;

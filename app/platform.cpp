@@ -4,28 +4,78 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
-// Centred at the top of `area`, and inside the screen that holds it.
-void placeInside(QWidget &dialog, const QRect &area)
+// Where the prompt's frame of `frameSize` goes: centred at the top of `area`,
+// moved inside `room` where it would stick out.
+QPoint frameAt(const QSize &frameSize, const QRect &area, const QRect &room)
 {
-    dialog.adjustSize();
-    const QSize size = dialog.size();
-    QPoint at(area.center().x() - size.width() / 2, area.top());
+    QPoint at(area.center().x() - frameSize.width() / 2, area.top());
+    if (!room.isEmpty()) {
+        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() + 1 - frameSize.width())));
+        at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - frameSize.height())));
+    }
+    return at;
+}
+
+// The available area of the screen that holds `area`.
+QRect roomFor(const QWidget &dialog, const QRect &area)
+{
     const QScreen *screen = QGuiApplication::screenAt(area.center());
     if (!screen)
         screen = dialog.screen();
-    if (screen) {
-        // Room for the title bar and frame that the desktop adds.
-        const QRect room = screen->availableGeometry().adjusted(8, 40, -8, -8);
-        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - size.width())));
-        at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() - size.height())));
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Once the desktop has put its frame round the shown prompt, and that frame
+// is not the one counted, the prompt moves to where its own frame fits.
+class FrameKeeper : public QObject
+{
+public:
+    FrameKeeper(QWidget &dialog, const QRect &area, const QMargins &counted)
+        : m_dialog(dialog)
+        , m_area(area)
+        , m_counted(counted)
+    {
+        dialog.installEventFilter(this);
     }
-    dialog.move(at);
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Move && event->type() != QEvent::Show)
+            return false;
+        const QWindow *window = m_dialog.windowHandle();
+        const QMargins frame = window ? window->frameMargins() : QMargins();
+        if (frame.isNull())
+            return false; // not framed yet, or never
+        m_dialog.removeEventFilter(this);
+        if (frame != m_counted) {
+            const QSize frameSize = m_dialog.size().grownBy(frame);
+            m_dialog.move(frameAt(frameSize, m_area, roomFor(m_dialog, m_area)));
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_dialog;
+    QRect m_area;
+    QMargins m_counted;
+};
+
+// A position given to a window before it is first shown is where its frame
+// goes, on X11 as on Windows; the frame is not known before then, so the
+// main window's stands in for it.
+void placeInside(QWidget &dialog, const PromptPlace &place)
+{
+    dialog.adjustSize();
+    const QSize frameSize = dialog.size().grownBy(place.frame);
+    dialog.move(frameAt(frameSize, place.area, roomFor(dialog, place.area)));
 }
 
 } // namespace
@@ -51,8 +101,11 @@ Platform desktopPlatform()
             label->setWordWrap(true);
         dialog.setOkButtonText(QCoreApplication::translate("AnswerPrompt", "ОК"));
         dialog.setCancelButtonText(QCoreApplication::translate("AnswerPrompt", "Отмена"));
-        if (!place.area.isEmpty())
-            placeInside(dialog, place.area);
+        std::unique_ptr<FrameKeeper> keeper;
+        if (!place.area.isEmpty()) {
+            placeInside(dialog, place);
+            keeper = std::make_unique<FrameKeeper>(dialog, place.area, place.frame);
+        }
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();

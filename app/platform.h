@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -11,9 +12,13 @@ class QWidget;
 struct PromptPlace
 {
     QString caption; // the prompt's window title; "" for the program's name
-    QRect area;      // on the screen: the prompt lies centred at the top of it,
-                     // moved inside the screen where it would stick out; empty
-                     // leaves the placement to the desktop
+    QRect area;      // on the screen: the prompt's frame lies centred at the
+                     // top of it, moved inside the screen's available area
+                     // where it would stick out; empty leaves the placement
+                     // to the desktop
+    QMargins frame;  // the frame that the desktop puts round a window, as
+                     // round the main window: counted until the prompt's own
+                     // is known
 };
 
 // What the window asks of the desktop beyond its own controls. Tests pass a
@@ -25,6 +30,12 @@ struct Platform
     std::function<void()> beep;
     // Ends the process at once; does not return.
     std::function<void()> endProgram;
+
+    // The window system as the zoom sees it (app/zoom.h): its name, and the
+    // frame that it has put round a window so far. Left empty, they are
+    // Qt's: QGuiApplication::platformName() and QWindow::frameMargins().
+    std::function<QString()> windowSystem;
+    std::function<QMargins(const QWidget *window)> frameMargins;
 };
 
 // The real desktop: QInputDialog, QApplication::beep, immediate exit.

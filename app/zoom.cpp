@@ -22,4 +22,17 @@ int largestFitting(const QSize &available, const QSize &frame)
     return largest;
 }
 
+bool isWayland(const QString &windowSystem)
+{
+    // "wayland", and the plugin's variants "wayland-egl", "wayland-brcm"...
+    return windowSystem.startsWith(QLatin1String("wayland"));
+}
+
+QMargins countedFrame(const QString &windowSystem, const QMargins &reported)
+{
+    if (reported.isNull() && isWayland(windowSystem))
+        return AssumedWaylandFrame;
+    return reported;
+}
+
 } // namespace zoom

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
+#include <QString>
 
 // The zoom of the whole window, in per cent of the layout's size: 100 is the
 // layout as it stands, and the zoom goes up to 300 in steps of 25. Nothing
@@ -25,5 +27,24 @@ QSize clientSize(int percent);
 // (`frame`: the frame's width and height together) fit into `available`.
 // 100 % is always offered, even on a screen too small for it.
 int largestFitting(const QSize &available, const QSize &frame = QSize(0, 0));
+
+// What the zoom knows of the window system, by its name as
+// QGuiApplication::platformName() gives it: "xcb", "wayland", "windows",
+// "offscreen"...
+bool isWayland(const QString &windowSystem);
+
+// The frame to count round the client area, given the frame margins that the
+// window system reports (none before the window is first shown). On Wayland a
+// compositor that draws the title bar itself tells the program nothing of it:
+// where none is reported there, the frame of Qt's own title bar is counted,
+// 3 pixels at the sides and the foot and 30 at the top, which is as much as or
+// more than the compositors draw.
+QMargins countedFrame(const QString &windowSystem, const QMargins &reported);
+inline constexpr QMargins AssumedWaylandFrame{3, 30, 3, 3};
+
+// Whether the program can move its own window: not on Wayland, where the
+// compositor alone places windows and keeps no position that the program
+// could read.
+inline bool movesWindows(const QString &windowSystem) { return !isWayland(windowSystem); }
 
 } // namespace zoom

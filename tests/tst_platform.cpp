@@ -108,23 +108,34 @@ void tst_Platform::placeAndCaption_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("area");
+    QTest::addColumn<QMargins>("frame"); // the main window's, counted for the prompt's
     QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("atTop"); // lies centred at the top of the area
+    QTest::addColumn<QString>("lies"); // "top": centred at the top of the area; "foot": at the screen's foot
 
+    // The offscreen window system frames every window with 2 pixels.
+    const QMargins sameFrame(2, 2, 2, 2);
     QTest::newRow("a question as the title, below the panel")
-        << "1 Сформулируйте закон Кулона." << QRect(100, 200, 600, 150) << "1 Сформулируйте закон Кулона." << true;
-    QTest::newRow("an area at the screen's foot: moved up into the screen")
-        << "2 Вопрос" << QRect(100, 10000, 600, 150) << "2 Вопрос" << false;
+        << "1 Сформулируйте закон Кулона." << QRect(100, 200, 600, 150) << sameFrame
+        << "1 Сформулируйте закон Кулона." << "top";
+    QTest::newRow("an area at the screen's foot: its frame moved up just inside the screen")
+        << "2 Вопрос" << QRect(100, 10000, 600, 150) << sameFrame << "2 Вопрос" << "foot";
+    QTest::newRow("a frame other than the main window's: placed again by its own")
+        << "2 Вопрос" << QRect(100, 10000, 600, 150) << QMargins(1, 20, 1, 5) << "2 Вопрос" << "foot";
+    QTest::newRow("no frame known: placed again by its own")
+        << "2 Вопрос" << QRect(100, 10000, 600, 150) << QMargins() << "2 Вопрос" << "foot";
     QTest::newRow("no place given: the program's name, the desktop places it")
-        << "" << QRect() << QApplication::applicationDisplayName() << false;
+        << "" << QRect() << QMargins() << QApplication::applicationDisplayName() << "";
 }
 
+// The prompt is placed by its frame, the window system's as well as its own,
+// which is what a position given to a window sets on X11 and on Windows.
 void tst_Platform::placeAndCaption()
 {
     QFETCH(QString, caption);
     QFETCH(QRect, area);
+    QFETCH(QMargins, frame);
     QFETCH(QString, title);
-    QFETCH(bool, atTop);
+    QFETCH(QString, lies);
 
     QString shownTitle;
     QRect shownAt;
@@ -143,17 +154,19 @@ void tst_Platform::placeAndCaption()
         if (auto *w = QApplication::activeModalWidget())
             w->close();
     });
-    desktopPlatform().askText(nullptr, QStringLiteral("Выберите ответ (1,2 или 3):  1 \r 1  Да\r"), PromptPlace{caption, area});
+    desktopPlatform().askText(nullptr, QStringLiteral("Выберите ответ (1,2 или 3):  1 \r 1  Да\r"),
+                              PromptPlace{caption, area, frame});
     QCOMPARE(shownTitle, title);
     if (area.isEmpty())
         return;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(screen.contains(shownAt), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shownAt.x()).arg(shownAt.y())
-                                                       .arg(shownAt.width()).arg(shownAt.height())));
-    if (atTop) {
+    const QString at = QStringLiteral("%1,%2 %3x%4").arg(shownAt.x()).arg(shownAt.y()).arg(shownAt.width()).arg(shownAt.height());
+    QVERIFY2(screen.contains(shownAt), qPrintable(at));
+    QVERIFY2(qAbs(shownAt.center().x() - area.center().x()) <= 1, qPrintable(at));
+    if (lies == QLatin1String("top"))
         QCOMPARE(shownAt.top(), area.top());
-        QVERIFY(qAbs(shownAt.center().x() - area.center().x()) <= 1);
-    }
+    else
+        QCOMPARE(shownAt.bottom(), screen.bottom());
 }
 
 QTEST_MAIN(tst_Platform)

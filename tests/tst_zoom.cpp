@@ -19,6 +19,8 @@
 #include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QWheelEvent>
+#include <QWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -122,6 +124,35 @@ void wheel(QWidget *w, int delta, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(w, &event);
 }
 
+// The registration's second screen: 1366 x 768 less a 40 px panel.
+QScreen *smallScreen()
+{
+    const auto screens = QGuiApplication::screens();
+    return screens.size() > 1 ? screens.at(1) : QGuiApplication::primaryScreen();
+}
+
+// The frame of a window manager under X11: none until the window has been
+// shown and framed, then openbox's.
+const QMargins OpenboxFrame(1, 20, 1, 5);
+
+// A desktop that says it is `windowSystem`, whose window system frames a
+// window with `frame` once it is shown.
+Platform framedPlatform(const QString &windowSystem, const QMargins &frame)
+{
+    Platform p = inertPlatform();
+    p.windowSystem = [windowSystem] { return windowSystem; };
+    p.frameMargins = [frame](const QWidget *window) {
+        const QWindow *w = window->windowHandle();
+        return w && w->isExposed() ? frame : QMargins();
+    };
+    return p;
+}
+
+QRect frameOf(const QWidget &window, const QMargins &frame)
+{
+    return window.geometry().marginsAdded(frame);
+}
+
 void addZoomRows()
 {
     QTest::addColumn<int>("percent");
@@ -150,19 +181,32 @@ private slots:
     void pictureAt200IsThe100WindowAtTwoDevicePixels();
     void partsAt200AreThe100WindowAtTwoDevicePixels();
     void zoomKeepsTheState();
+    void aGrowingWindowStaysOnTheScreen_data();
     void aGrowingWindowStaysOnTheScreen();
+    void neverSmallerThanTheZoomsLayout_data() { addZoomRows(); }
+    void neverSmallerThanTheZoomsLayout();
+    void backFromMaximisedAtTheZoomsSize_data();
+    void backFromMaximisedAtTheZoomsSize();
+    void opensAtWhatFitsWithTheFrame_data();
+    void opensAtWhatFitsWithTheFrame();
+    void stepsDownOnASmallerScreen_data();
+    void stepsDownOnASmallerScreen();
     void keys_data();
     void keys();
     void wheel_data();
     void wheel();
     void largestFitting_data();
     void largestFitting();
+    void countedFrame_data();
+    void countedFrame();
 };
 
 void tst_Zoom::initTestCase()
 {
-    // The registration's screen: a smaller one would stop the keys early.
+    // The registration's screens: a smaller first one would stop the keys
+    // early; the second is where the window finds too little room.
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(3840, 2160));
+    QCOMPARE(smallScreen()->availableGeometry(), QRect(6000, 0, 1366, 728));
 }
 
 void tst_Zoom::controlsAndFontsScale()
@@ -458,20 +502,203 @@ void tst_Zoom::zoomKeepsTheState()
     QCOMPARE(resized, at200);
 }
 
+void tst_Zoom::aGrowingWindowStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("windowSystem");
+    QTest::addColumn<bool>("movesIn");
+    QTest::newRow("X11: the program moves it in") << "xcb" << true;
+    // There the compositor alone places windows; a move from the program
+    // would only make Qt believe in a place that the window does not have.
+    QTest::newRow("Wayland: the program leaves its place alone") << "wayland" << false;
+}
+
 void tst_Zoom::aGrowingWindowStaysOnTheScreen()
 {
-    MainForm form(inertPlatform());
+    QFETCH(QString, windowSystem);
+    QFETCH(bool, movesIn);
+    Platform platform = inertPlatform();
+    platform.windowSystem = [windowSystem] { return windowSystem; };
+    MainForm form(platform);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.move(3000, 1600);
     QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(3000, 1600));
     QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form.zoom(), 125);
-    // 300 % fits the screen, but not where the window stood: it moves in.
+    // 300 % fits the screen, but not where the window stood.
     form.setZoom(300);
-    const QRect screen = form.screen()->availableGeometry();
-    QTRY_VERIFY2(screen.contains(form.frameGeometry()), qPrintable(show(form.frameGeometry())));
     QCOMPARE(form.size(), zoom::clientSize(300));
+    const QRect screen = form.screen()->availableGeometry();
+    if (movesIn) {
+        QTRY_VERIFY2(screen.contains(form.frameGeometry()), qPrintable(show(form.frameGeometry())));
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(3000, 1600));
+    }
+}
+
+// However the window system sizes the window (by hand, or a compositor that
+// sends an older size), it keeps the layout of its zoom whole; it may be made
+// bigger. A step down makes it smaller again.
+void tst_Zoom::neverSmallerThanTheZoomsLayout()
+{
+    QFETCH(int, percent);
+    MainForm form(inertPlatform());
+    form.setZoom(300);
+    form.setZoom(percent);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize layout = zoom::clientSize(percent);
+    QCOMPARE(form.size(), layout);
+    QCOMPARE(form.minimumSize(), layout);
+    QCOMPARE(form.windowHandle()->minimumSize(), layout); // what the window system is told
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    form.resize(zoom::clientSize(100) - QSize(100, 100));
+    QCOMPARE(form.size(), layout);
+    form.resize(layout + QSize(200, 100));
+    QCOMPARE(form.size(), layout + QSize(200, 100));
+    const int other = percent == 100 ? 125 : 100;
+    form.setZoom(other);
+    QCOMPARE(form.size(), zoom::clientSize(other));
+    QCOMPARE(form.windowHandle()->minimumSize(), zoom::clientSize(other));
+}
+
+void tst_Zoom::backFromMaximisedAtTheZoomsSize_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("steps"); // Ctrl+Plus (up) or Ctrl+Minus (down) while maximised
+    QTest::addColumn<int>("to");
+    QTest::newRow("two steps up while maximised") << 100 << false << 2 << 150;
+    QTest::newRow("a step down while maximised") << 150 << false << -1 << 125;
+    QTest::newRow("a step up in full screen") << 100 << true << 1 << 125;
+    QTest::newRow("back to 100 % in full screen") << 200 << true << -4 << 100;
+}
+
+void tst_Zoom::backFromMaximisedAtTheZoomsSize()
+{
+    QFETCH(int, from);
+    QFETCH(bool, fullScreen);
+    QFETCH(int, steps);
+    QFETCH(int, to);
+    MainForm form(inertPlatform());
+    form.setZoom(from);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.move(100, 100);
+    if (fullScreen)
+        form.showFullScreen();
+    else
+        form.showMaximized();
+    QTRY_VERIFY(form.size() != zoom::clientSize(from));
+    const QSize whole = form.size();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(QApplication::focusWidget(), steps > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), to);
+    QCOMPARE(form.size(), whole); // maximised, the window keeps the screen's size
+
+    form.showNormal();
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form.size(), zoom::clientSize(to));
+    QTest::qWait(20); // and stays so
+    QCOMPARE(form.size(), zoom::clientSize(to));
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+}
+
+void tst_Zoom::opensAtWhatFitsWithTheFrame_data()
+{
+    QTest::addColumn<QString>("windowSystem");
+    QTest::addColumn<QMargins>("frame"); // reported once the window is shown
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("opens");
+    // 150 % is 1131 x 726, and the screen's available area 1366 x 728.
+    QTest::newRow("no window manager, no frame: 150 %") << "xcb" << QMargins() << 200 << 150;
+    QTest::newRow("a window manager's frame: 125 %, as a step up gives") << "xcb" << OpenboxFrame << 200 << 125;
+    QTest::newRow("what fits opens as asked") << "xcb" << OpenboxFrame << 125 << 125;
+    QTest::newRow("Windows, its frame known once shown") << "windows" << QMargins(8, 31, 8, 8) << 300 << 125;
+    QTest::newRow("Wayland, title bar from the compositor: counted all the same") << "wayland" << QMargins() << 200 << 125;
+}
+
+// --zoom: the largest step that fits before the window is shown, and again
+// with its frame once the window system has framed it; the same answer as a
+// step up would give, and said once.
+void tst_Zoom::opensAtWhatFitsWithTheFrame()
+{
+    QFETCH(QString, windowSystem);
+    QFETCH(QMargins, frame);
+    QFETCH(int, asked);
+    QFETCH(int, opens);
+    MainForm form(framedPlatform(windowSystem, frame));
+    QSignalSpy said(&form, &MainForm::openedSmaller);
+    QSignalSpy stepped(&form, &MainForm::steppedDown);
+    const QPoint onTheSmallScreen = smallScreen()->geometry().topLeft() + QPoint(100, 0);
+    form.move(onTheSmallScreen);
+    form.showAtZoom(asked);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.screen(), smallScreen());
+    QTRY_COMPARE(form.zoom(), opens);
+    QCOMPARE(form.size(), zoom::clientSize(opens));
+    if (asked > opens) {
+        QTRY_COMPARE(said.count(), 1);
+        QCOMPARE(said.at(0), (QVariantList{asked, opens}));
+    }
+    QTest::qWait(20);
+    QCOMPARE(said.count(), asked > opens ? 1 : 0);
+    QCOMPARE(stepped.count(), 0);
+    if (!zoom::isWayland(windowSystem))
+        QVERIFY2(smallScreen()->availableGeometry().contains(frameOf(form, frame)), qPrintable(show(frameOf(form, frame))));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), opens);
+}
+
+void tst_Zoom::stepsDownOnASmallerScreen_data()
+{
+    QTest::addColumn<QString>("windowSystem");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("framed, 200 %: 125 %") << "xcb" << OpenboxFrame << 200 << 125;
+    QTest::newRow("no frame, 300 %: 150 %") << "xcb" << QMargins() << 300 << 150;
+    QTest::newRow("fits there too: stays") << "xcb" << OpenboxFrame << 125 << 125;
+    QTest::newRow("Wayland, the compositor's title bar counted: 125 %") << "wayland" << QMargins() << 175 << 125;
+}
+
+// The window goes to a screen too small for it at its zoom (or its screen
+// shrinks): it steps down to the largest zoom that fits there, says so, and
+// moves inside that screen.
+void tst_Zoom::stepsDownOnASmallerScreen()
+{
+    QFETCH(QString, windowSystem);
+    QFETCH(QMargins, frame);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    MainForm form(framedPlatform(windowSystem, frame));
+    form.setZoom(from);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy stepped(&form, &MainForm::steppedDown);
+
+    form.move(smallScreen()->geometry().topLeft() + QPoint(300, 50));
+    QTRY_COMPARE(form.screen(), smallScreen());
+    QTRY_COMPARE(form.zoom(), to);
+    QCOMPARE(form.size(), zoom::clientSize(to));
+    if (from > to) {
+        QCOMPARE(stepped.count(), 1);
+        QCOMPARE(stepped.at(0), (QVariantList{from, to}));
+    } else {
+        QCOMPARE(stepped.count(), 0);
+    }
+    if (!zoom::isWayland(windowSystem))
+        QTRY_VERIFY2(smallScreen()->availableGeometry().contains(frameOf(form, frame)),
+                     qPrintable(show(frameOf(form, frame))));
+
+    // Back on the big screen, nothing grows by itself.
+    form.move(100, 100);
+    QTRY_COMPARE(form.screen(), QGuiApplication::primaryScreen());
+    QTest::qWait(20);
+    QCOMPARE(form.zoom(), to);
 }
 
 void tst_Zoom::keys_data()
@@ -599,6 +826,29 @@ void tst_Zoom::largestFitting()
     QFETCH(QSize, frame);
     QFETCH(int, largest);
     QCOMPARE(zoom::largestFitting(available, frame), largest);
+}
+
+void tst_Zoom::countedFrame_data()
+{
+    QTest::addColumn<QString>("windowSystem");
+    QTest::addColumn<QMargins>("reported");
+    QTest::addColumn<QMargins>("counted");
+    QTest::newRow("X11 before the window manager framed the window") << "xcb" << QMargins() << QMargins();
+    QTest::newRow("X11 framed") << "xcb" << OpenboxFrame << OpenboxFrame;
+    QTest::newRow("Windows") << "windows" << QMargins(8, 31, 8, 8) << QMargins(8, 31, 8, 8);
+    QTest::newRow("no window system") << "offscreen" << QMargins() << QMargins();
+    QTest::newRow("Wayland, the compositor draws the title bar") << "wayland" << QMargins() << zoom::AssumedWaylandFrame;
+    QTest::newRow("Wayland's other plugin names") << "wayland-egl" << QMargins() << zoom::AssumedWaylandFrame;
+    QTest::newRow("Wayland, Qt draws the title bar: what it reports") << "wayland" << QMargins(4, 24, 4, 4)
+                                                                       << QMargins(4, 24, 4, 4);
+}
+
+void tst_Zoom::countedFrame()
+{
+    QFETCH(QString, windowSystem);
+    QFETCH(QMargins, reported);
+    QFETCH(QMargins, counted);
+    QCOMPARE(zoom::countedFrame(windowSystem, reported), counted);
 }
 
 QTEST_MAIN(tst_Zoom)
