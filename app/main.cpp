@@ -49,16 +49,14 @@ int main(int argc, char *argv[])
     const auto say = [](const QString &text) { std::fputs(text.toLocal8Bit().constData(), stderr); };
     QObject::connect(&form, &MainForm::openedSmaller, [say](int asked, int fits) {
         say(QCoreApplication::translate("MainForm", "%1: --zoom %2 не помещается на этом экране; окно "
-                                                    "открывается в %3 %.
-")
+                                                    "открывается в %3 %.\n")
                 .arg(QString::fromLatin1(ProgramName))
                 .arg(asked)
                 .arg(fits));
     });
     QObject::connect(&form, &MainForm::steppedDown, [say](int from, int to) {
         say(QCoreApplication::translate("MainForm", "%1: окно в %2 % больше не помещается на экране; теперь "
-                                                    "оно в %3 %.
-")
+                                                    "оно в %3 %.\n")
                 .arg(QString::fromLatin1(ProgramName))
                 .arg(from)
                 .arg(to));

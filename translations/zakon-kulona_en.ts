@@ -209,6 +209,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <translation>%1: --zoom %2 does not fit on this screen; the window opens at %3 %.
 </translation>
     </message>
+    <message>
+        <source>%1: окно в %2 % больше не помещается на экране; теперь оно в %3 %.
+</source>
+        <translation>%1: the screen no longer holds the window at %2 %; it is now at %3 %.
+</translation>
+    </message>
 </context>
 <context>
     <name>PictureDescription</name>

@@ -247,7 +247,7 @@ if start "projector unplugged" --zoom 200 && settle "$size_200"; then
         if settle "$size_125" "200 % on a 1024 x 768 screen"; then
             if ! frame_inside "$window" "${area[@]}"; then
                 fail "at 125 % it sticks out of the screen: $how"
-            elif ! said "no longer holds the window at 200 %; it is now at 125 %"; then
+            elif ! said "the screen no longer holds the window at 200 %; it is now at 125 %"; then
                 fail "it did not say that it stepped down"
             else
                 pass "from 200 % down to 125 %, inside the screen, and said so"
