@@ -1,15 +1,14 @@
 #include "app/mainform.h"
 
 #include "app/accessibility.h"
-#include "app/closerequests.h"
 #include "app/formbuilder.h"
-#include "app/heldkeys.h"
 #include "app/icon.h"
 #include "app/layout.h"
 #include "app/panelvoice.h"
 #include "app/promptguard.h"
 #include "app/stepvoice.h"
 #include "app/zoom.h"
+#include "app/windowinput.h"
 #include "app/zoomkeys.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
@@ -48,15 +47,12 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     , m_platform(std::move(platform))
 {
     installAccessibleFactories();
-    installHeldKeys();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Закон Кулона"));
     setWindowIcon(programIcon());
     buildForm(this, *this);
     setUpSpeech();
     wireHandlers();
-    // The window system's close ends the program, also while the prompt is open.
-    new CloseRequests(this, [this] { m_platform.endProgram(); });
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
 }
@@ -168,7 +164,8 @@ void MainForm::wireHandlers()
     connect(Command4, &QPushButton::clicked, this, guarded(&MainForm::Command4_Click));
     connect(Command5, &QPushButton::clicked, this, guarded(&MainForm::Command5_Click));
 
-    auto *zoomKeys = new ZoomKeys(this);
+    // The window system's close ends the program, also while the prompt is open.
+    auto *zoomKeys = installWindowInput(this, [this] { m_platform.endProgram(); });
     connect(zoomKeys, &ZoomKeys::zoomBy, this, &MainForm::zoomBy);
     connect(zoomKeys, &ZoomKeys::zoomReset, this, [this] {
         if (m_zoom != zoom::Smallest)
