@@ -1,6 +1,5 @@
 #include "app/formbuilder.h"
 
-#include "app/captionlabel.h"
 #include "app/decorationlayer.h"
 #include "app/focusring.h"
 #include "app/optionkeys.h"
@@ -14,7 +13,9 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -97,6 +98,18 @@ Qt::Alignment horizontal(layout::Align a)
 {
     return a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
+
+// A caption that takes the mouse, so a click or double click on it stays its own.
+class CaptionLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+};
 
 // --- one factory for each kind of control ---
 

@@ -10,6 +10,7 @@
 #include "app/zoom.h"
 #include "app/windowinput.h"
 #include "app/zoomkeys.h"
+#include "info/lineends.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/clickwatcher.h"
@@ -402,9 +403,7 @@ void MainForm::setPanelText(const QString &text)
     // focus.
     m_panelText = text;
     m_panelVoice->say(text);
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Text12->setPlainText(shown);
+    Text12->setPlainText(info::withLineBreaks(text));
 }
 
 void MainForm::Text12_Change()
