@@ -324,7 +324,7 @@ picture::ViewInput MainForm::viewInput() const
     in.r = valueOf(HScroll3);
     in.innerWidth = static_cast<float>(inner.width());
     in.innerHeight = static_cast<float>(inner.height());
-    in.fillColour = layout::FillColour;
+    in.fillColour = picture::FillColour;
     return in;
 }
 
