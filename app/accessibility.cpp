@@ -1,8 +1,12 @@
 #include "app/accessibility.h"
 
 #include "app/announcement.h"
+#include "app/formbuilder.h"
 #include "app/promptguard.h"
+#include "info/texts.h"
+#include "picture/description.h"
 #include "picture/picturebox.h"
+#include "picture/views.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -12,6 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextEdit>
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -361,4 +369,33 @@ void installAccessibleFactories()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void nameControls(const FormControls &controls, const std::vector<layout::Control> &table)
+{
+    const auto row = [&table](const char *name) -> const layout::Control & {
+        for (const auto &c : table)
+            if (qstrcmp(c.name, name) == 0)
+                return c;
+        throw std::logic_error(std::string("screen-reader names: no row named ") + name);
+    };
+    for (const auto &n : layout::captionNames())
+        controlOf(controls, row(n.control))->setAccessibleName(row(n.caption).text);
+    // The boxes inside the picture are labels: their text is their name. The
+    // panel has no caption.
+    controls.Text9->setAccessibleName(controls.Text9->text());
+    controls.Text12->setAccessibleName(info::panelName());
+    controls.Picture1->setAccessibleName(picture::blankPictureName());
+}
+
+void nameDrawing(const FormControls &controls, const picture::View *view, const QString &description)
+{
+    if (view) {
+        for (const auto &[label, text] : {std::pair{controls.Text7, view->text7}, std::pair{controls.Text8, view->text8},
+                                          std::pair{controls.Text10, view->text10},
+                                          std::pair{controls.Text11, view->text11}})
+            if (label->accessibleName() != text)
+                label->setAccessibleName(text);
+    }
+    controls.Picture1->setAccessibleDescription(description);
 }

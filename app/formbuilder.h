@@ -12,7 +12,7 @@ class QWidget;
 // Builds the window from the layout table, as a form designer's setupUi does:
 // the window's size and colour, one control for each row (by a small factory
 // for the row's kind), the decorations, the stacking and tab order, the
-// screen-reader names from the captions, and the keys and focus ring of the
+// screen-reader names (nameControls, app/accessibility.h), and the keys and focus ring of the
 // controls. Fills the members of `controls`, one for each row. The form is
 // placed at 100 % (zoomForm).
 //

@@ -66,8 +66,7 @@ void MainForm::setUpSpeech()
     m_panelVoice = new PanelVoice(this);
     new StepVoice(this, {{HScroll1, Text1}, {HScroll2, Text2}, {HScroll3, Text5}},
                   {Text1, Text2, Text5, Text3, Text4, Text6});
-    Picture1->setAccessibleName(picture::blankPictureName());
-    Picture1->setAccessibleDescription(picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
+    nameDrawing(*this, nullptr, picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
 }
 
 // --- the zoom ---
@@ -350,12 +349,8 @@ void MainForm::applyView(const picture::View &view, picture::Shown shown)
     writeText(Text8, view.text8);
     writeText(Text10, view.text10);
     writeText(Text11, view.text11);
-    for (const auto &[label, text] : {std::pair{Text7, view.text7}, std::pair{Text8, view.text8},
-                                      std::pair{Text10, view.text10}, std::pair{Text11, view.text11}})
-        if (label->accessibleName() != text)
-            label->setAccessibleName(text);
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
-    Picture1->setAccessibleDescription(picture::describe(shown, m_charges, valueOf(HScroll3)));
+    nameDrawing(*this, &view, picture::describe(shown, m_charges, valueOf(HScroll3)));
 }
 
 // A text box is written only when its text changes, so that the others are
