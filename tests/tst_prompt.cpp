@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,7 +17,9 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -113,6 +116,46 @@ void windowsReturn(QWidget *field, WindowsReturn how, quint64 time)
     sendReturn(field, QEvent::KeyRelease, marked, time);
     sendReturn(field, QEvent::KeyPress, marked, time);
 }
+
+// The prompt's text field, once the prompt is up; nullptr while it is not.
+QLineEdit *openPromptField()
+{
+    auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    return dialog && dialog->isVisible() ? dialog->findChild<QLineEdit *>() : nullptr;
+}
+
+// The pupil at the program's own prompt: `step` runs once with the text field
+// of each prompt that comes up. A prompt still open after `watchdogMs` is
+// closed, so that a failure cannot hang the test.
+class Pupil
+{
+public:
+    explicit Pupil(std::function<void(QLineEdit *)> step, int watchdogMs = 5000)
+        : m_step(std::move(step))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QLineEdit *field = openPromptField();
+            if (!field || field == m_last)
+                return;
+            m_last = field;
+            m_step(field);
+        });
+        m_poll.start();
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            if (auto *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        m_watchdog.start(watchdogMs);
+    }
+
+private:
+    std::function<void(QLineEdit *)> m_step;
+    QPointer<QLineEdit> m_last;
+    QTimer m_poll;
+    QTimer m_watchdog;
+};
 
 } // namespace
 
@@ -393,26 +436,14 @@ void tst_Prompt::theRealPromptTakesOnlyAFreshKey()
 
     bool stillOpen = false;
     QString typed;
-    QTimer pupil;
-    pupil.setInterval(20);
-    connect(&pupil, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        pupil.stop();
-        auto *field = dialog->findChild<QLineEdit *>();
+    const Pupil pupil([&](QLineEdit *field) {
         for (int i = 0; i < 5; ++i)
             holdKey(field, key, Qt::NoModifier, Held(held), 3000 + 40 * i);
         holdKey(field, Qt::Key_2, Qt::NoModifier, Held::Marked); // typing goes on
-        stillOpen = dialog->isVisible();
+        stillOpen = field->window()->isVisible();
         typed = field->text();
         sendKey(field, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false, 4000);
         sendKey(field, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, false, 4010);
-    });
-    pupil.start();
-    QTimer::singleShot(5000, this, [] {
-        if (auto *w = QApplication::activeModalWidget())
-            w->close();
     });
     QTest::mouseClick(find("Command2"), Qt::LeftButton);
 
@@ -430,16 +461,6 @@ void tst_Prompt::openWithRealPrompt()
     show();
 }
 
-namespace {
-
-// The prompt's text field, once the prompt is up; nullptr while it is not.
-QLineEdit *openPromptField()
-{
-    auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-    return dialog && dialog->isVisible() ? dialog->findChild<QLineEdit *>() : nullptr;
-}
-
-} // namespace
 
 void tst_Prompt::aQuickPressAnswersEveryPrompt_data()
 {
@@ -461,12 +482,7 @@ void tst_Prompt::aQuickPressAnswersEveryPrompt()
     QTest::mouseClick(find("Check1"), Qt::LeftButton);
     int prompt = 0;
     QStringList left; // what each prompt still showed after the Return
-    QTimer pupil;
-    pupil.setInterval(10);
-    connect(&pupil, &QTimer::timeout, this, [&] {
-        QLineEdit *field = openPromptField();
-        if (!field || !field->text().isEmpty())
-            return;
+    const auto answer = [&](QLineEdit *field) {
         ++prompt;
         const quint64 t = 10000 * quint64(prompt);
         sendKey(field, QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, false, t);
@@ -482,17 +498,12 @@ void tst_Prompt::aQuickPressAnswersEveryPrompt()
             left << field->text();
             sendKey(field, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, false, t + 500);
         }
-    });
-    pupil.start();
-    QTimer::singleShot(20000, this, [] {
-        if (auto *w = QApplication::activeModalWidget())
-            w->close();
-    });
+    };
+    const Pupil pupil(answer, 20000);
     for (int n = 1; n <= 7; ++n) {
         QTest::mouseClick(find("Command1"), Qt::LeftButton);
         QTest::mouseClick(find("Command2"), Qt::LeftButton);
     }
-    pupil.stop();
 
     QCOMPARE(prompt, 7);
     QCOMPARE(m_window->testRun().ResultCount(), 1);
@@ -536,13 +547,7 @@ void tst_Prompt::theZoomKeysDoNothingInThePrompt()
     const int zoom = m_window->zoom();
     showFirstQuestion();
     QString typed = QStringLiteral("(no prompt)");
-    QTimer pupil;
-    pupil.setInterval(10);
-    connect(&pupil, &QTimer::timeout, this, [&] {
-        QLineEdit *field = openPromptField();
-        if (!field)
-            return;
-        pupil.stop();
+    const Pupil pupil([&](QLineEdit *field) {
         // Twice, as a key pressed and pressed again.
         for (int i = 0; i < 2; ++i) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
@@ -552,11 +557,6 @@ void tst_Prompt::theZoomKeysDoNothingInThePrompt()
         }
         typed = field->text();
         sendKey(field, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, false, 0);
-    });
-    pupil.start();
-    QTimer::singleShot(5000, this, [] {
-        if (auto *w = QApplication::activeModalWidget())
-            w->close();
     });
     QTest::mouseClick(find("Command2"), Qt::LeftButton);
 
