@@ -7,16 +7,16 @@
 class QKeyEvent;
 
 // The program's one answer to "is this key press a repeat of a key held
-// down?", which the held-key rule, the click rule and the scroll bars' voice
-// all ask (KeyRepeats::isRepeat). A press is a repeat:
+// down?", which the held-key rule and the click rule ask
+// (KeyRepeats::isRepeat). A press is a repeat:
 //
 // - on Windows, when the system's own message of it says that the key was
 //   already down (the previous-state bit of WM_KEYDOWN), and only then. The
 //   toolkit's own mark is wrong there after a modal dialog: it takes every
-//   press of a key whose release it did not see for a repeat, and the release
-//   of a key that closed the answer prompt goes to the prompt that has just
-//   gone, so the next quick press of that key in the next prompt would count
-//   as held;
+//   press of a key whose release it did not see for a repeat, and a quick
+//   Return that closes the answer prompt goes up while the prompt is going,
+//   unseen. Under Wine the next press of Return, on "Следующий вопрос" or in
+//   the next prompt, then came as a repeat and did nothing;
 // - elsewhere, when the toolkit marks it so, or when it bears the very time
 //   stamp of its key's last release: X sends a held key as pairs of a release
 //   and a press of one time, and the toolkit misses a pair whose press is not

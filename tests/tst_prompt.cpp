@@ -180,6 +180,8 @@ private slots:
     void theRealPromptTakesOnlyAFreshKey();
     void aQuickPressAnswersEveryPrompt_data();
     void aQuickPressAnswersEveryPrompt();
+    void aQuickReturnGoesOnWithTheKeyboardAlone_data();
+    void aQuickReturnGoesOnWithTheKeyboardAlone();
     void theZoomKeysDoNothingInThePrompt_data();
     void theZoomKeysDoNothingInThePrompt();
 
@@ -516,6 +518,60 @@ void tst_Prompt::aQuickPressAnswersEveryPrompt()
         QCOMPARE(m_window->testRun().Answers(1), QStringLiteral("2"));
         QCOMPARE(m_window->testRun().Answers(2), QString());
     }
+}
+
+void tst_Prompt::aQuickReturnGoesOnWithTheKeyboardAlone_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Windows: presses marked as repeats after releases it never saw")
+        << int(WindowsReturn::AfterLostRelease);
+    QTest::newRow("Windows: each release with the next press, in one millisecond")
+        << int(WindowsReturn::InOneMillisecond);
+}
+
+void tst_Prompt::aQuickReturnGoesOnWithTheKeyboardAlone()
+{
+    QFETCH(int, how);
+
+    // A whole test with Return alone, as under Wine: on "Следующий вопрос",
+    // on "Ввод ответа", which opens the prompt, and in the prompt, whose
+    // release goes nowhere. So each later press comes as the system hands it
+    // on after a lost release.
+    openWithRealPrompt();
+    QTest::mouseClick(find("Check1"), Qt::LeftButton);
+    find("Command1")->setFocus(Qt::TabFocusReason);
+    quint64 t = 10000;
+    bool first = true;
+    const auto pressReturn = [&](QWidget *to) {
+        t += 1000;
+        if (first) {
+            windowsKeyDown(VkReturn, false);
+            sendReturn(to, QEvent::KeyPress, false, t);
+            first = false;
+        } else {
+            windowsReturn(to, WindowsReturn(how), t);
+        }
+    };
+    int prompts = 0;
+    const Pupil pupil(
+        [&](QLineEdit *field) {
+            ++prompts;
+            sendKey(field, QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, false, t + 100);
+            sendKey(field, QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, false, t + 110);
+            pressReturn(field);
+            if (openPromptField() == field) // not taken: leave it
+                sendKey(field, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, false, t + 500);
+        },
+        20000);
+    for (int n = 1; n <= 7; ++n) {
+        pressReturn(m_window->focusWidget()); // "Следующий вопрос"
+        pressReturn(m_window->focusWidget()); // "Ввод ответа"
+    }
+
+    QCOMPARE(prompts, 7);
+    QCOMPARE(m_window->testRun().ResultCount(), 1);
+    for (int n = 1; n <= 7; ++n)
+        QCOMPARE(m_window->testRun().Answers(n), QStringLiteral("2"));
 }
 
 void tst_Prompt::theZoomKeysDoNothingInThePrompt_data()
