@@ -1,5 +1,7 @@
 #include "app/announcement.h"
 
+#include "info/lineends.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -47,8 +49,7 @@ Announcement::Announcement(QWidget *window)
 
 void Announcement::tell(const QString &text)
 {
-    m_text = text;
-    m_text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_text = info::withLineBreaks(text);
     // Coming into view is what a reader speaks; the text is already in place.
     hide();
     show();

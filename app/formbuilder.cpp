@@ -1,12 +1,11 @@
 #include "app/formbuilder.h"
 
-#include "app/captionlabel.h"
+#include "app/accessibility.h"
 #include "app/decorationlayer.h"
 #include "app/focusring.h"
 #include "app/optionkeys.h"
 #include "app/scrollbarkeys.h"
 #include "app/zoomstyle.h"
-#include "info/texts.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
@@ -14,7 +13,9 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -97,6 +98,18 @@ Qt::Alignment horizontal(layout::Align a)
 {
     return a == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
+
+// A caption that takes the mouse, so a click or double click on it stays its own.
+class CaptionLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+};
 
 // --- one factory for each kind of control ---
 
@@ -250,7 +263,7 @@ public:
                                    + " member(s) of FormControls have no row in the table");
 
         stackAndOrder(table);
-        nameFromCaptions(table);
+        nameControls(m_controls, table);
         watchFocus(table);
         zoomForm(m_window, m_controls, 1.0, table);
     }
@@ -308,25 +321,6 @@ private:
         std::sort(tabOrder.begin(), tabOrder.end(), [](auto *a, auto *b) { return a->tab < b->tab; });
         for (std::size_t i = 1; i < tabOrder.size(); ++i)
             QWidget::setTabOrder(controlOf(m_controls, *tabOrder[i - 1]), controlOf(m_controls, *tabOrder[i]));
-    }
-
-    void nameFromCaptions(const std::vector<layout::Control> &table)
-    {
-        const auto row = [&table](const char *name) -> const layout::Control & {
-            for (const auto &c : table)
-                if (qstrcmp(c.name, name) == 0)
-                    return c;
-            throw std::logic_error(std::string("form builder: no row named ") + name);
-        };
-        // Screen readers name each control after the caption it stands under
-        // or beside; check boxes, buttons and captions speak their own texts.
-        for (const auto &n : layout::captionNames())
-            controlOf(m_controls, row(n.control))->setAccessibleName(layout::shownText(row(n.caption)));
-        // The boxes inside the picture are labels: their text is their name
-        // (the views keep it so). The panel, which has no caption, has a name
-        // of its own; the picture's name and description come with its views.
-        m_controls.Text9->setAccessibleName(m_controls.Text9->text());
-        m_controls.Text12->setAccessibleName(info::panelName());
     }
 
     void watchFocus(const std::vector<layout::Control> &table)

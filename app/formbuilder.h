@@ -12,8 +12,8 @@ class QWidget;
 // Builds the window from the layout table, as a form designer's setupUi does:
 // the window's size and colour, one control for each row (by a small factory
 // for the row's kind), the decorations, the stacking and tab order, the
-// screen-reader names from the captions, and the keys and focus ring of the
-// controls. Fills the members of `controls`, one for each row. The form is
+// screen-reader names (nameControls, app/accessibility.h), and the keys and
+// focus ring of the controls. Fills the members of `controls`, one for each row. The form is
 // placed at 100 % (zoomForm).
 //
 // Throws std::logic_error, naming the control, when two rows share a name, a

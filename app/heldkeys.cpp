@@ -1,20 +1,14 @@
 #include "app/heldkeys.h"
 
+#include "picture/keyrepeats.h"
+
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextEdit>
 
 namespace {
-
-// The physical key: its scan code where the window system gives one.
-quint32 keyOf(const QKeyEvent *key)
-{
-    return key->nativeScanCode() != 0 ? key->nativeScanCode() : static_cast<quint32>(key->key()) | 0x80000000u;
-}
 
 // A field that the pupil types into, where a held key types on.
 bool takesTyping(const QObject *receiver)
@@ -45,40 +39,17 @@ bool keptBack(const QObject *receiver, const QKeyEvent *key)
 
 } // namespace
 
-HeldKeys::HeldKeys()
-    : QObject(QCoreApplication::instance())
+HeldKeys::HeldKeys(QObject *parent)
+    : QObject(parent)
 {
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool HeldKeys::repeats(const QKeyEvent *press) const
-{
-    if (press->isAutoRepeat())
-        return true;
-    const auto released = m_releasedAt.constFind(keyOf(press));
-    return press->timestamp() != 0 && released != m_releasedAt.constEnd() && *released == press->timestamp();
 }
 
 bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
 {
     // A key reaches its window first and the widget with the focus next, and
     // from there the parents that it is passed on to: seen here each time.
-    if (!watched->isWidgetType())
+    if (!watched->isWidgetType() || event->type() != QEvent::KeyPress)
         return false;
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        return repeats(key) && keptBack(watched, key);
-    }
-    if (event->type() == QEvent::KeyRelease) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        m_releasedAt.insert(keyOf(key), key->timestamp());
-    }
-    return false;
-}
-
-void installHeldKeys()
-{
-    static QPointer<HeldKeys> keys;
-    if (!keys)
-        keys = new HeldKeys;
+    auto *key = static_cast<QKeyEvent *>(event);
+    return KeyRepeats::isRepeat(key) && keptBack(watched, key);
 }

@@ -1,7 +1,5 @@
 #include "app/layout.h"
 
-#include "picture/picturebox.h"
-
 #include <QCoreApplication>
 
 #include <cstring>
@@ -15,9 +13,10 @@ const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor DarkRed(192, 0, 0);
 const QColor DarkBlue(0, 0, 192);
-const QColor Blue(0, 0, 255);
-const QColor Teal(0, 192, 192);
-const QColor Red(255, 0, 0);
+constexpr QColor Blue = qColour(picture::E1Colour);
+constexpr QColor Teal = qColour(picture::E2Colour);
+constexpr QColor Red = qColour(picture::FillColour);
+constexpr QColor PictureBackground = qColour(picture::PictureBackground);
 
 const Font Sans12B{"MS Sans Serif", 12, true};
 const Font Sans135{"MS Sans Serif", 13.5};
@@ -78,7 +77,7 @@ Control flatBox(const char *name, QLineEdit *FormControls::*member, Container in
                 int tab, const char *text = "")
 {
     Control c = row(name, member, Kind::TextBox, in, at, tab, font, text);
-    c.background = PictureBox::Background;
+    c.background = PictureBackground;
     c.align = align;
     c.border = false;
     return c;
@@ -88,7 +87,7 @@ Control flatBox(const char *name, QLineEdit *FormControls::*member, Container in
 Control panel(const char *name, QTextEdit *FormControls::*member, Container in, Rect at, Font font, int tab)
 {
     Control c = row(name, member, Kind::Panel, in, at, tab, font);
-    c.background = PictureBox::Background;
+    c.background = PictureBackground;
     c.align = C;
     return c;
 }
@@ -106,7 +105,7 @@ Control scrollBar(const char *name, QScrollBar *FormControls::*member, Rect at, 
 Control picture(const char *name, PictureBox *FormControls::*member, Rect at, int tab)
 {
     Control c = row(name, member, Kind::Picture, W, at, tab);
-    c.background = PictureBox::Background;
+    c.background = PictureBackground;
     return c;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/formcontrols.h"
-#include "picture/scene.h"
+#include "picture/colours.h"
 
 #include <QColor>
 #include <QString>
@@ -19,7 +19,11 @@ constexpr int ClientWidth = 11310; // 754 px
 constexpr int ClientHeight = 7260; // 484 px
 
 const QColor Background(0, 128, 128);
-constexpr picture::Colour FillColour = picture::rgb(255, 0, 0); // a drawing colour of both picture views
+// A colour of the picture (picture/colours.h) as the window's controls take it.
+constexpr QColor qColour(picture::Colour c)
+{
+    return QColor(picture::red(c), picture::green(c), picture::blue(c));
+}
 
 enum class Kind { TextBox, Panel, ScrollBar, Picture, OptionButton, CheckBox, PushButton, Label };
 enum class Container { Window, Picture };

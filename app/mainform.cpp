@@ -1,16 +1,16 @@
 #include "app/mainform.h"
 
 #include "app/accessibility.h"
-#include "app/closerequests.h"
 #include "app/formbuilder.h"
-#include "app/heldkeys.h"
 #include "app/icon.h"
 #include "app/layout.h"
 #include "app/panelvoice.h"
 #include "app/promptguard.h"
 #include "app/stepvoice.h"
 #include "app/zoom.h"
+#include "app/windowinput.h"
 #include "app/zoomkeys.h"
+#include "info/lineends.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/clickwatcher.h"
@@ -50,15 +50,12 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     , m_platform(std::move(platform))
 {
     installAccessibleFactories();
-    installHeldKeys();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("Закон Кулона"));
     setWindowIcon(programIcon());
     buildForm(this, *this);
     setUpSpeech();
     wireHandlers();
-    // The window system's close ends the program, also while the prompt is open.
-    new CloseRequests(this, [this] { m_platform.endProgram(); });
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
 }
@@ -71,8 +68,7 @@ void MainForm::setUpSpeech()
     m_panelVoice = new PanelVoice(this);
     new StepVoice(this, {{HScroll1, Text1}, {HScroll2, Text2}, {HScroll3, Text5}},
                   {Text1, Text2, Text5, Text3, Text4, Text6});
-    Picture1->setAccessibleName(picture::blankPictureName());
-    Picture1->setAccessibleDescription(picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
+    nameDrawing(*this, nullptr, picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
 }
 
 // --- the zoom ---
@@ -269,7 +265,8 @@ void MainForm::wireHandlers()
     connect(Command4, &QPushButton::clicked, this, guarded(&MainForm::Command4_Click));
     connect(Command5, &QPushButton::clicked, this, guarded(&MainForm::Command5_Click));
 
-    auto *zoomKeys = new ZoomKeys(this);
+    // The window system's close ends the program, also while the prompt is open.
+    auto *zoomKeys = installWindowInput(this, [this] { m_platform.endProgram(); });
     connect(zoomKeys, &ZoomKeys::zoomBy, this, &MainForm::zoomBy);
     connect(zoomKeys, &ZoomKeys::zoomReset, this, [this] {
         if (m_zoom != zoom::Smallest)
@@ -427,7 +424,7 @@ picture::ViewInput MainForm::viewInput() const
     in.r = valueOf(HScroll3);
     in.innerWidth = static_cast<float>(inner.width());
     in.innerHeight = static_cast<float>(inner.height());
-    in.fillColour = layout::FillColour;
+    in.fillColour = picture::FillColour;
     return in;
 }
 
@@ -453,12 +450,8 @@ void MainForm::applyView(const picture::View &view, picture::Shown shown)
     writeText(Text8, view.text8);
     writeText(Text10, view.text10);
     writeText(Text11, view.text11);
-    for (const auto &[label, text] : {std::pair{Text7, view.text7}, std::pair{Text8, view.text8},
-                                      std::pair{Text10, view.text10}, std::pair{Text11, view.text11}})
-        if (label->accessibleName() != text)
-            label->setAccessibleName(text);
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
-    Picture1->setAccessibleDescription(picture::describe(shown, m_charges, valueOf(HScroll3)));
+    nameDrawing(*this, &view, picture::describe(shown, m_charges, valueOf(HScroll3)));
 }
 
 // A text box is written only when its text changes, so that the others are
@@ -506,9 +499,7 @@ void MainForm::setPanelText(const QString &text)
     // focus.
     m_panelText = text;
     m_panelVoice->say(text);
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Text12->setPlainText(shown);
+    Text12->setPlainText(info::withLineBreaks(text));
 }
 
 void MainForm::Text12_Change()

@@ -1,8 +1,8 @@
 #include "app/panelvoice.h"
 
 #include "app/announcement.h"
+#include "app/promptguard.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -40,8 +40,7 @@ void PanelVoice::sayPending()
     m_posted = false;
     if (!m_hasPending)
         return;
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != m_window) {
+    if (PromptGuard::blocks(m_window)) {
         m_hasPending = false;
         return;
     }

@@ -1,5 +1,7 @@
 #include "app/platform.h"
 
+#include "info/lineends.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -91,10 +93,7 @@ Platform desktopPlatform()
         // window's, which grows with the window's zoom.
         if (parent)
             dialog.setFont(parent->font());
-        // The program's texts end their lines with a carriage return alone.
-        QString shown = prompt;
-        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        dialog.setLabelText(shown);
+        dialog.setLabelText(info::withLineBreaks(prompt));
         // The answers are whole sentences: wrap them, or the dialog grows as
         // wide as the longest one, past the edge of the screen.
         for (auto *label : dialog.findChildren<QLabel *>())

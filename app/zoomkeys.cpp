@@ -1,6 +1,7 @@
 #include "app/zoomkeys.h"
 
-#include <QApplication>
+#include "app/promptguard.h"
+
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -16,39 +17,52 @@ bool onlyControl(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
+ZoomKeys::Zoom ZoomKeys::zoomOf(const QKeyEvent *key)
+{
+    if (!onlyControl(key->modifiers()))
+        return Zoom::None;
+    switch (key->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return Zoom::In;
+    case Qt::Key_Minus:
+        return Zoom::Out;
+    case Qt::Key_0:
+        return Zoom::Reset;
+    default:
+        return Zoom::None;
+    }
+}
+
 ZoomKeys::ZoomKeys(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
-    qApp->installEventFilter(this);
 }
 
 bool ZoomKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
         return false;
-    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_window)
+    if (!watched->isWidgetType())
         return false;
+    const bool inWindow = static_cast<QWidget *>(watched)->window() == m_window;
 
     if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!onlyControl(key->modifiers()))
+        const Zoom zoom = zoomOf(static_cast<QKeyEvent *>(event));
+        if (zoom == Zoom::None)
             return false;
-        switch (key->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            emit zoomBy(1);
-            return true;
-        case Qt::Key_Minus:
-            emit zoomBy(-1);
-            return true;
-        case Qt::Key_0:
+        if (!inWindow)
+            return PromptGuard::blocks(m_window); // the prompt's field types none of them
+        if (zoom == Zoom::Reset)
             emit zoomReset();
-            return true;
-        default:
-            return false;
-        }
+        else
+            emit zoomBy(zoom == Zoom::In ? 1 : -1);
+        return true;
     }
+
+    if (!inWindow)
+        return false;
 
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (!onlyControl(wheel->modifiers()))

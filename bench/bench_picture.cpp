@@ -41,7 +41,7 @@ picture::ViewInput viewInput(const PictureBox &box, Charges charges)
     in.r = charges.r;
     in.innerWidth = static_cast<float>(inner.width());
     in.innerHeight = static_cast<float>(inner.height());
-    in.fillColour = layout::FillColour;
+    in.fillColour = picture::FillColour;
     return in;
 }
 

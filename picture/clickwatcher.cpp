@@ -1,5 +1,7 @@
 #include "picture/clickwatcher.h"
 
+#include "picture/keyrepeats.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -40,7 +42,7 @@ bool ClickWatcher::eventFilter(QObject *watched, QEvent *event)
         const bool clickKey = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
         if (!clickKey || !isPlainKey(key))
             break;
-        if (!key->isAutoRepeat())
+        if (!KeyRepeats::isRepeat(key))
             emit clicked();
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/colours.h"
 #include "picture/scene.h"
 #include "picture/twips.h"
 
@@ -34,7 +35,9 @@ class PictureBox : public QFrame
     Q_OBJECT
 public:
     // The picture's background; the boxes that float in it show it too.
-    static constexpr QColor Background{192, 255, 255};
+    static constexpr QColor Background{picture::red(picture::PictureBackground),
+                                       picture::green(picture::PictureBackground),
+                                       picture::blue(picture::PictureBackground)};
 
     explicit PictureBox(QWidget *parent = nullptr);
 

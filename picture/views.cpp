@@ -1,6 +1,7 @@
 #include "picture/views.h"
 
 #include "picture/canvas.h"
+#include "picture/colours.h"
 #include "picture/elements.h"
 #include "picture/frame.h"
 
@@ -11,8 +12,6 @@ namespace picture {
 namespace {
 
 constexpr Colour Black = rgb(0, 0, 0);
-constexpr Colour E1Blue = rgb(0, 0, 255);   // the text colour of the E1 readout
-constexpr Colour E2Cyan = rgb(0, 192, 192); // the text colour of the E2 readout
 
 int sign(int q)
 {
@@ -187,7 +186,7 @@ View drawFieldStrength(model::ChargeModel &model, ColourState &colours, const Vi
                               : row.circle == CircleColour::InTeal ? teal
                                                                  : fill;
         const bool e1 = row.vector == Vector::E1;
-        const Colour colour = e1 ? E1Blue : E2Cyan;
+        const Colour colour = e1 ? E1Colour : E2Colour;
         const double length = e1 ? frame.VectorScale * fieldE1 : -frame.VectorScale * fieldE2;
         plotCentre(canvas, frame, Black);
         chargeCircle(canvas, frame, row.at, circle);

@@ -3,18 +3,23 @@
 #include "tests/support/answers.h"
 #include "tests/support/window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -66,6 +71,92 @@ void holdKey(QWidget *to, int key, Qt::KeyboardModifiers modifiers, Held how, qu
     }
 }
 
+// A key as Qt's windows platform hands it on, after the system's own
+// WM_KEYDOWN for it has gone past the native event filters: the virtual key
+// and, in bit 30, whether the key was down before.
+struct WindowsMessage
+{
+    void *hwnd;
+    unsigned int message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+    unsigned long time;
+    long x, y;
+};
+
+constexpr quint32 VkReturn = 0x0D;
+constexpr quint32 ReturnScanCode = 0x1C;
+
+void windowsKeyDown(quint32 virtualKey, bool wasDown)
+{
+    WindowsMessage msg{nullptr, 0x0100, virtualKey, wasDown ? 0x40000001 : 0x00000001, 0, 0, 0};
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("windows_generic_MSG"), &msg, &result);
+}
+
+void sendReturn(QWidget *to, QEvent::Type type, bool repeat, quint64 time)
+{
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, ReturnScanCode, VkReturn, 0, QStringLiteral("\r"), repeat);
+    event.setTimestamp(time);
+    QApplication::sendEvent(to, &event);
+}
+
+// What reaches the prompt's field when the pupil presses Return once, quickly,
+// on Windows, in every prompt after the first: the press that accepted the
+// prompt before went up while that prompt was closing, and Qt, which did not
+// see the release, sends the new press as a repeat, after a release of one
+// time; or the release reaches Qt only with the new press, in the same
+// millisecond. And a held Return, which the system says was down already.
+enum class WindowsReturn { AfterLostRelease, InOneMillisecond, Held };
+
+void windowsReturn(QWidget *field, WindowsReturn how, quint64 time)
+{
+    windowsKeyDown(VkReturn, how == WindowsReturn::Held);
+    const bool marked = how != WindowsReturn::InOneMillisecond;
+    sendReturn(field, QEvent::KeyRelease, marked, time);
+    sendReturn(field, QEvent::KeyPress, marked, time);
+}
+
+// The prompt's text field, once the prompt is up; nullptr while it is not.
+QLineEdit *openPromptField()
+{
+    auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    return dialog && dialog->isVisible() ? dialog->findChild<QLineEdit *>() : nullptr;
+}
+
+// The pupil at the program's own prompt: `step` runs once with the text field
+// of each prompt that comes up. A prompt still open after `watchdogMs` is
+// closed, so that a failure cannot hang the test.
+class Pupil
+{
+public:
+    explicit Pupil(std::function<void(QLineEdit *)> step, int watchdogMs = 5000)
+        : m_step(std::move(step))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QLineEdit *field = openPromptField();
+            if (!field || field == m_last)
+                return;
+            m_last = field;
+            m_step(field);
+        });
+        m_poll.start();
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            if (auto *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        m_watchdog.start(watchdogMs);
+    }
+
+private:
+    std::function<void(QLineEdit *)> m_step;
+    QPointer<QLineEdit> m_last;
+    QTimer m_poll;
+    QTimer m_watchdog;
+};
+
 } // namespace
 
 // The window while its answer prompt is open, and the keys and screen-reader
@@ -87,8 +178,16 @@ private slots:
     void aHeldKeyStillMovesAScrollBar();
     void theRealPromptTakesOnlyAFreshKey_data();
     void theRealPromptTakesOnlyAFreshKey();
+    void aQuickPressAnswersEveryPrompt_data();
+    void aQuickPressAnswersEveryPrompt();
+    void aQuickReturnGoesOnWithTheKeyboardAlone_data();
+    void aQuickReturnGoesOnWithTheKeyboardAlone();
+    void theZoomKeysDoNothingInThePrompt_data();
+    void theZoomKeysDoNothingInThePrompt();
 
 private:
+    // The window again, on the program's own prompt.
+    void openWithRealPrompt();
     template<typename T = QWidget> T *find(const QString &name) { return m_window.find<T>(name); }
     void show();
     // Everything that an action on the window could change.
@@ -334,34 +433,19 @@ void tst_Prompt::theRealPromptTakesOnlyAFreshKey()
     QFETCH(int, held);
 
     // The program's own prompt, held keys sent to its text field once it is up.
-    Platform platform = m_desktop.platform();
-    platform.askText = desktopPlatform().askText;
-    m_window.open(platform);
-    show();
+    openWithRealPrompt();
     showFirstQuestion();
 
     bool stillOpen = false;
     QString typed;
-    QTimer pupil;
-    pupil.setInterval(20);
-    connect(&pupil, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        pupil.stop();
-        auto *field = dialog->findChild<QLineEdit *>();
+    const Pupil pupil([&](QLineEdit *field) {
         for (int i = 0; i < 5; ++i)
             holdKey(field, key, Qt::NoModifier, Held(held), 3000 + 40 * i);
         holdKey(field, Qt::Key_2, Qt::NoModifier, Held::Marked); // typing goes on
-        stillOpen = dialog->isVisible();
+        stillOpen = field->window()->isVisible();
         typed = field->text();
         sendKey(field, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false, 4000);
         sendKey(field, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, false, 4010);
-    });
-    pupil.start();
-    QTimer::singleShot(5000, this, [] {
-        if (auto *w = QApplication::activeModalWidget())
-            w->close();
     });
     QTest::mouseClick(find("Command2"), Qt::LeftButton);
 
@@ -369,6 +453,171 @@ void tst_Prompt::theRealPromptTakesOnlyAFreshKey()
     QCOMPARE(typed, QStringLiteral("2"));
     QCOMPARE(m_window->testRun().Answers(1), QStringLiteral("2")); // taken by the fresh Return
     QCOMPARE(m_window->testRun().QuestionNo(), 2);
+}
+
+void tst_Prompt::openWithRealPrompt()
+{
+    Platform platform = m_desktop.platform();
+    platform.askText = desktopPlatform().askText;
+    m_window.open(platform);
+    show();
+}
+
+
+void tst_Prompt::aQuickPressAnswersEveryPrompt_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("Windows: its press marked as a repeat after a release it never saw")
+        << int(WindowsReturn::AfterLostRelease) << true;
+    QTest::newRow("Windows: the last release and the new press in one millisecond")
+        << int(WindowsReturn::InOneMillisecond) << true;
+    QTest::newRow("Windows: Return held, as the system says") << int(WindowsReturn::Held) << false;
+}
+
+void tst_Prompt::aQuickPressAnswersEveryPrompt()
+{
+    QFETCH(int, how);
+    QFETCH(bool, answers);
+
+    openWithRealPrompt();
+    QTest::mouseClick(find("Check1"), Qt::LeftButton);
+    int prompt = 0;
+    QStringList left; // what each prompt still showed after the Return
+    const auto answer = [&](QLineEdit *field) {
+        ++prompt;
+        const quint64 t = 10000 * quint64(prompt);
+        sendKey(field, QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, false, t);
+        sendKey(field, QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, false, t + 10);
+        if (prompt == 1) { // the first press of Return in the run
+            windowsKeyDown(VkReturn, false);
+            sendReturn(field, QEvent::KeyPress, false, t + 100);
+        } else {
+            windowsReturn(field, WindowsReturn(how), t + 100);
+        }
+        // Its release went to the prompt that has gone: no one hears it.
+        if (openPromptField() == field) {
+            left << field->text();
+            sendKey(field, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, false, t + 500);
+        }
+    };
+    const Pupil pupil(answer, 20000);
+    for (int n = 1; n <= 7; ++n) {
+        QTest::mouseClick(find("Command1"), Qt::LeftButton);
+        QTest::mouseClick(find("Command2"), Qt::LeftButton);
+    }
+
+    QCOMPARE(prompt, 7);
+    QCOMPARE(m_window->testRun().ResultCount(), 1);
+    if (answers) {
+        QCOMPARE(left, QStringList());
+        for (int n = 1; n <= 7; ++n)
+            QCOMPARE(m_window->testRun().Answers(n), QStringLiteral("2"));
+    } else {
+        QCOMPARE(left, QStringList(6, QStringLiteral("2"))); // prompts 2..7 stayed open
+        QCOMPARE(m_window->testRun().Answers(1), QStringLiteral("2"));
+        QCOMPARE(m_window->testRun().Answers(2), QString());
+    }
+}
+
+void tst_Prompt::aQuickReturnGoesOnWithTheKeyboardAlone_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Windows: presses marked as repeats after releases it never saw")
+        << int(WindowsReturn::AfterLostRelease);
+    QTest::newRow("Windows: each release with the next press, in one millisecond")
+        << int(WindowsReturn::InOneMillisecond);
+}
+
+void tst_Prompt::aQuickReturnGoesOnWithTheKeyboardAlone()
+{
+    QFETCH(int, how);
+
+    // A whole test with Return alone, as under Wine: on "Следующий вопрос",
+    // on "Ввод ответа", which opens the prompt, and in the prompt, whose
+    // release goes nowhere. So each later press comes as the system hands it
+    // on after a lost release.
+    openWithRealPrompt();
+    QTest::mouseClick(find("Check1"), Qt::LeftButton);
+    find("Command1")->setFocus(Qt::TabFocusReason);
+    quint64 t = 10000;
+    bool first = true;
+    const auto pressReturn = [&](QWidget *to) {
+        t += 1000;
+        if (first) {
+            windowsKeyDown(VkReturn, false);
+            sendReturn(to, QEvent::KeyPress, false, t);
+            first = false;
+        } else {
+            windowsReturn(to, WindowsReturn(how), t);
+        }
+    };
+    int prompts = 0;
+    const Pupil pupil(
+        [&](QLineEdit *field) {
+            ++prompts;
+            sendKey(field, QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, false, t + 100);
+            sendKey(field, QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, false, t + 110);
+            pressReturn(field);
+            if (openPromptField() == field) // not taken: leave it
+                sendKey(field, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, false, t + 500);
+        },
+        20000);
+    for (int n = 1; n <= 7; ++n) {
+        pressReturn(m_window->focusWidget()); // "Следующий вопрос"
+        pressReturn(m_window->focusWidget()); // "Ввод ответа"
+    }
+
+    QCOMPARE(prompts, 7);
+    QCOMPARE(m_window->testRun().ResultCount(), 1);
+    for (int n = 1; n <= 7; ++n)
+        QCOMPARE(m_window->testRun().Answers(n), QStringLiteral("2"));
+}
+
+void tst_Prompt::theZoomKeysDoNothingInThePrompt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Ctrl+keypad Plus") << int(Qt::Key_Plus) << (ctrl | keypad) << "+";
+    QTest::newRow("Ctrl+keypad Minus") << int(Qt::Key_Minus) << (ctrl | keypad) << "-";
+    QTest::newRow("Ctrl+keypad 0") << int(Qt::Key_0) << (ctrl | keypad) << "0";
+    QTest::newRow("Ctrl+Shift+keypad Plus") << int(Qt::Key_Plus) << (ctrl | shift | keypad) << "+";
+    QTest::newRow("Ctrl+Shift+keypad Minus") << int(Qt::Key_Minus) << (ctrl | shift | keypad) << "-";
+    QTest::newRow("Ctrl+Plus (Shift and =)") << int(Qt::Key_Plus) << (ctrl | shift) << "+";
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << "=";
+    QTest::newRow("Ctrl+Minus") << int(Qt::Key_Minus) << ctrl << "-";
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << "0";
+}
+
+void tst_Prompt::theZoomKeysDoNothingInThePrompt()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    openWithRealPrompt();
+    const int zoom = m_window->zoom();
+    showFirstQuestion();
+    QString typed = QStringLiteral("(no prompt)");
+    const Pupil pupil([&](QLineEdit *field) {
+        // Twice, as a key pressed and pressed again.
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+            QApplication::sendEvent(field, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), text);
+            QApplication::sendEvent(field, &release);
+        }
+        typed = field->text();
+        sendKey(field, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, false, 0);
+    });
+    QTest::mouseClick(find("Command2"), Qt::LeftButton);
+
+    QCOMPARE(typed, QString());
+    QCOMPARE(m_window->zoom(), zoom);
 }
 
 QTEST_MAIN(tst_Prompt)

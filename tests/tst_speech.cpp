@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 #include "app/announcement.h"
 #include "app/panelvoice.h"
+#include "app/promptguard.h"
 #include "app/stepvoice.h"
 #include "info/texts.h"
 #include "tests/support/answers.h"
@@ -226,10 +227,13 @@ void tst_Speech::nothingIsToldWhileAPromptIsOpen()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QDialog prompt(&window);
-    QTimer::singleShot(50, &prompt, &QDialog::reject);
-    voice.say(QStringLiteral("вопрос"));
-    prompt.exec();
+    {
+        const PromptGuard waiting(&window); // as the window holds its prompt
+        QDialog prompt(&window);
+        QTimer::singleShot(50, &prompt, &QDialog::reject);
+        voice.say(QStringLiteral("вопрос"));
+        prompt.exec();
+    }
     QTest::qWait(20);
     QVERIFY(notice.told.isEmpty());
 

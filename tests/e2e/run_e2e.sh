@@ -12,6 +12,9 @@
 #   non-zero exit code and, in the sanitizer build, no report;
 # and the zoom: Ctrl+Plus twice makes the window 150 %, the screen has no room
 # for a third step, and a click on a scroll bar's arrow still steps it by one;
+# under openbox, with the answer prompt open, no form of the zoom's keys (Ctrl
+# with the keypad's Plus and Minus, with Shift, or the main keys) types into
+# its field or zooms the window.
 # and the language: the window is titled in English on an English desktop,
 # and in Russian there with --lang ru.
 # There is no window manager under a bare Xvfb, so xwindow.py sends the
@@ -274,6 +277,41 @@ close_with_prompt_open() {
 
 key() { tool xdotool key --clearmodifiers "$1"; }
 
+# The different pictures that a window shows over 1.5 s, one digest a line:
+# an open prompt's text field blinks its cursor, so an unchanged prompt shows
+# one of the same two pictures.
+pictures() {
+    local WIDTH= HEIGHT=
+    eval "$(tool xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    for _ in $(seq 15); do
+        xwindow pixels "$1" 0 0 "$WIDTH" "$HEIGHT" || return 1
+        sleep 0.1
+    done | sort -u
+}
+
+# With the prompt open, the zoom's keys in every form: nothing typed in the
+# prompt, the window at its size.
+zoom_keys_in_prompt() {
+    local prompt before after
+    start "the zoom's keys in the prompt, $1" && open_prompt || return
+    prompt=$(prompt_windows | head -n 1)
+    tool xdotool windowfocus --sync "$prompt"
+    settle
+    before=$(pictures "$prompt") || { fail "cannot read the prompt"; return; }
+    for k in ctrl+KP_Add ctrl+KP_Subtract ctrl+shift+KP_Add ctrl+shift+KP_Subtract ctrl+plus ctrl+equal ctrl+minus; do
+        key "$k"
+    done
+    settle "${client_width}x${client_height}" || return
+    after=$(pictures "$prompt") || { fail "cannot read the prompt"; return; }
+    if [ -n "$(comm -13 <(echo "$before") <(echo "$after"))" ]; then
+        fail "the prompt's field changed under the zoom's keys"
+    else
+        pass "the zoom's keys typed nothing into the prompt and zoomed nothing"
+    fi
+    key Escape
+    expect_running "the zoom's keys in the prompt"
+}
+
 if start "window"; then
     pass "one window titled \"$title\", client size ${client_width}x${client_height}"
     xwindow close "$window"
@@ -362,6 +400,8 @@ if command -v openbox >/dev/null; then
     wm_pid=$!
     if tool python3 "$here/xwindow.py" wm "$wait_seconds"; then
         close_with_prompt_open wm-close "openbox"
+        zoom_keys_in_prompt "openbox"
+        stop
     else
         case_name="window manager"
         fail "openbox did not start: $(cat "$tmp/openbox.log")"
