@@ -1,6 +1,10 @@
 #include "app/platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QHash>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QScreen>
@@ -28,6 +32,28 @@ void placeInside(QWidget &dialog, const QRect &area)
     dialog.move(at);
 }
 
+// Every button box that Qt makes loads its standard icons anew, and each new
+// icon, once painted, leaves its pixmaps in the application's pixmap cache
+// under keys of its own that no later prompt asks for: about 2 KB a prompt
+// until the cache is full (10 MB). The prompt's buttons are given the same
+// icons every time instead, so that all prompts share one set of pixmaps.
+void shareButtonIcons(QInputDialog &dialog)
+{
+    static QHash<int, QIcon> icons;
+    auto *box = dialog.findChild<QDialogButtonBox *>();
+    if (!box)
+        return;
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->icon().isNull())
+            continue;
+        const int which = box->standardButton(button);
+        auto icon = icons.find(which);
+        if (icon == icons.end())
+            icon = icons.insert(which, button->icon());
+        button->setIcon(*icon);
+    }
+}
+
 } // namespace
 
 Platform desktopPlatform()
@@ -51,6 +77,7 @@ Platform desktopPlatform()
             label->setWordWrap(true);
         dialog.setOkButtonText(QStringLiteral("ОК"));
         dialog.setCancelButtonText(QStringLiteral("Отмена"));
+        shareButtonIcons(dialog);
         if (!place.area.isEmpty())
             placeInside(dialog, place.area);
         if (dialog.exec() != QDialog::Accepted)
