@@ -1,8 +1,10 @@
 #include "app/commandline.h"
+#include "app/fontfaces.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -33,6 +35,10 @@ int main(int argc, char *argv[])
     if (toolkitTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
+    // Without the layout's metric twins the captions do not fit their boxes.
+    const QString fontsWarning = missingFontsWarning(QFontDatabase::families(QFontDatabase::Cyrillic));
+    if (!fontsWarning.isEmpty())
+        std::fputs(fontsWarning.toLocal8Bit().constData(), stderr);
     MainForm form(desktopPlatform());
     // A zoom too big for the screen opens at the largest that fits.
     const int fits = form.largestZoom();
