@@ -24,11 +24,13 @@ bench_packages=(libbenchmark-dev python3)
 # desktop-entry, AppStream and licence checkers), the accessibility tests:
 # Qt's platform headers, a D-Bus session, the AT-SPI bus and its Python
 # bindings, and the screen-reader test: Orca with its AT-SPI bindings, the
-# openbox window manager and xprop (x11-utils).
+# openbox window manager and xprop (x11-utils); the Wayland run: Qt's
+# Wayland platform, the sway compositor and grim for its screenshots.
 test_packages=(libbenchmark-dev xvfb xauth xdotool python3
                help2man debhelper lintian desktop-file-utils appstream reuse
                qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-               orca python3-pyatspi openbox x11-utils)
+               orca python3-pyatspi openbox x11-utils
+               qt6-wayland sway grim)
 
 install_packages() {
     local wanted=("${run_packages[@]}")
