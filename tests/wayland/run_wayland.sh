@@ -146,12 +146,11 @@ def walk(node):
         walk(child)
 walk(json.load(sys.stdin))' "$app_pid"
 }
-window=()  # con_id x y width height of the main window
+window=()  # con_id x y width height of the main window, as last looked up
 main_window() {
-    local line
-    line=$(windows | awk -v t="$title" '{ id = $1; $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); if ($0 == t) print id }' | head -n 1)
-    [ -n "$line" ] || return 1
-    window=($(windows | awk -v id="$line" '$1 == id { print $1, $2, $3, $4, $5 }'))
+    window=($(windows | awk -v t="$title" '{ w = $1 " " $2 " " $3 " " $4 " " $5; $1 = $2 = $3 = $4 = $5 = ""
+                                            sub(/^ +/, ""); if ($0 == t) { print w; exit } }'))
+    [ ${#window[@]} -eq 5 ]
 }
 size() { main_window && echo "${window[3]}x${window[4]}"; }
 prompt_count() { windows | awk -v t="$title" '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); if ($0 != t) n++ } END { print n + 0 }'; }
@@ -175,6 +174,7 @@ start() {
         fail "no window titled \"$title\" of ${client_size}: $(windows | tr '\n' ';')"
         return 1
     fi
+    main_window
     # The window's first frame on the screen.
     sleep 0.3
 }
@@ -188,18 +188,17 @@ stop() {
 
 # Clicks at client pixels of the main window.
 click() {
-    main_window || return 1
     seat move $((window[1] + $1)) $((window[2] + $2))
     seat_sync
     sleep 0.05
     seat click
     seat_sync
 }
-# A screenshot of the main window's client area, or of a rectangle of it.
+# A screenshot of the main window's client area, or of a rectangle of it
+# (client pixels).
 shot() {
     local file=$1
     shift
-    main_window || return 1
     if [ $# -eq 4 ]; then
         grim -g "$((window[1] + $1)),$((window[2] + $2)) $3x$4" "$file"
     else
@@ -233,7 +232,6 @@ open_prompt() {
 # --- start-up, beside the same program on X11 ---
 if start "start-up"; then
     pass "one window titled \"$title\", client size $client_size"
-    shot "$tmp/wayland.png"
     source "$here/../support/xvfb.sh"
     mkdir "$tmp/x11"
     start_xvfb "$tmp/x11" "$wait_seconds" 1280x1024
@@ -251,8 +249,9 @@ if start "start-up"; then
         # Active, as the compositor makes the Wayland window, so that both show the focus ring.
         xdotool windowfocus --sync "$x11_window"
         differ=
-        for _ in $(seq $((wait_seconds * 4))); do
-            sleep 0.25
+        for _ in $(seq "$wait_seconds"); do
+            sleep 0.5
+            shot "$tmp/wayland.png"
             differ=$(python3 "$here/pixels.py" diff "$tmp/wayland.png" "$x11_window")
             [ "${differ%% *}" = 0 ] && break
         done
@@ -285,6 +284,7 @@ if start "zoom"; then
         fail "Ctrl+Plus twice: client size $(size), expected $zoomed_size"
     else
         pass "Ctrl+Plus twice: client size $zoomed_size"
+        main_window
         click $((test_box[0] * 3 / 2)) $((test_box[1] * 3 / 2))
         if ! open_prompt 150; then
             fail "the answer prompt did not open"
