@@ -168,7 +168,10 @@ prompts() { [ "$(prompt_count)" = "$1" ]; }
 
 start() {
     case_name=$1
-    QT_QPA_PLATFORM=wayland "$app" >"$tmp/app.log" 2>&1 &
+    # The window draws into shared memory; without this Qt would load
+    # Mesa's EGL all the same, whose block LeakSanitizer reports once it is
+    # unloaded, with no name to suppress it by.
+    QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$app" >"$tmp/app.log" 2>&1 &
     app_pid=$!
     if ! eventually sized "$client_size"; then
         fail "no window titled \"$title\" of ${client_size}: $(windows | tr '\n' ';')"
@@ -218,6 +221,30 @@ shown() {
         sleep 0.05
     done
     echo "$now"
+}
+
+# Waits until a rectangle of the window ($2..$5) shows something other than
+# the digest $1, and prints what it shows then (the digest $1 when it never
+# changes).
+changed_from() {
+    local before=$1 now
+    shift
+    for _ in $(seq $((wait_seconds * 10))); do
+        now=$(shown "$@")
+        [ "$now" != "$before" ] && break
+        sleep 0.05
+    done
+    echo "$now"
+}
+# Waits until a rectangle of the window ($2..$5) shows the digest $1.
+comes_back_to() {
+    local wanted=$1
+    shift
+    for _ in $(seq $((wait_seconds * 10))); do
+        [ "$(shown "$@")" = "$wanted" ] && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 # Opens the prompt of the next question: "Следующий вопрос", "Ввод ответа";
@@ -310,7 +337,7 @@ stop
 if start "whole test"; then
     unticked=$(shown "${test_box_rect[@]}")
     click "${test_box[@]}"
-    ticked=$(shown "${test_box_rect[@]}")
+    ticked=$(changed_from "$unticked" "${test_box_rect[@]}")
     answered=0
     if [ "$ticked" = "$unticked" ]; then
         fail "a click on \"Тест сила Кулона\" did not tick it"
@@ -332,10 +359,9 @@ if start "whole test"; then
         done
     fi
     if [ "$answered" = 7 ]; then
-        result_panel=$(shown "${panel_rect[@]}")
-        if [ "$(shown "${test_box_rect[@]}")" != "$unticked" ]; then
+        if ! comes_back_to "$unticked" "${test_box_rect[@]}"; then
             fail "after the seventh answer \"Тест сила Кулона\" is still ticked"
-        elif [ "$result_panel" = "$question_panel" ]; then
+        elif [ "$(changed_from "$question_panel" "${panel_rect[@]}")" = "$question_panel" ]; then
             fail "after the seventh answer the panel still shows the question"
         else
             pass "seven questions answered; the result shown and the test box unticked"
