@@ -1,17 +1,13 @@
 #!/usr/bin/env python3
-"""Pixels for the Wayland run, compared as digests.
+"""The window on Wayland beside the window on X11, pixel for pixel.
 
-    pixels.py png FILE X Y W H     digest of a rectangle of a PNG screenshot (grim's)
-    pixels.py x11 WINDOW X Y W H   digest of the same rectangle of an X window on $DISPLAY
-    pixels.py diff FILE WINDOW     how many pixels of the X window differ from the PNG
-                                   (of the window's size), and the first one
+    pixels.py diff FILE WINDOW   how many pixels of the X window (on $DISPLAY)
+                                 differ from the PNG screenshot FILE (grim's, of
+                                 the window's client area), and the first one
 
-Both digests hash the rectangle's pixels as RGB rows, so a PNG from the
-Wayland compositor and the X server's window can be compared. Needs nothing
-beyond python3 and libX11.
+Needs nothing beyond python3 and libX11.
 """
 import ctypes
-import hashlib
 import struct
 import sys
 import zlib
@@ -91,19 +87,8 @@ def read_x11(window, x, y, w, h):
     return rows
 
 
-def digest(rows):
-    return hashlib.sha1(b"".join(rows)).hexdigest()
-
-
 def main():
-    what = sys.argv[1]
-    if what == "png":
-        x, y, w, h = map(int, sys.argv[3:7])
-        _, _, rows = read_png(sys.argv[2])
-        print(digest([r[3 * x:3 * (x + w)] for r in rows[y:y + h]]))
-    elif what == "x11":
-        print(digest(read_x11(int(sys.argv[2]), *map(int, sys.argv[3:7]))))
-    elif what == "diff":
+    if len(sys.argv) == 4 and sys.argv[1] == "diff":
         width, height, png = read_png(sys.argv[2])
         xrows = read_x11(int(sys.argv[3]), 0, 0, width, height)
         differ, first = 0, None
