@@ -3,6 +3,7 @@
 #include "app/accessibility.h"
 #include "app/decorationlayer.h"
 #include "app/focusring.h"
+#include "app/fontfaces.h"
 #include "app/optionkeys.h"
 #include "app/scrollbarkeys.h"
 #include "app/zoomstyle.h"
@@ -68,9 +69,7 @@ QFont makeFont(const layout::Font &wanted, double zoom)
     static QHash<QByteArray, QString> standIns;
     auto known = standIns.constFind(face);
     if (known == standIns.cend()) {
-        const QStringList candidates = serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}
-                                             : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                                           QStringLiteral("Arial")};
+        const QStringList candidates = serif ? serifStandIns() : sansStandIns();
         // Without any of them, the face itself: the font system finds the
         // nearest it has. Tried in the size and style wanted, whose font the
         // window loads in any case.

@@ -1,9 +1,10 @@
 #include "app/commandline.h"
-#include "app/language.h"
+#include "app/fontfaces.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QStringList>
 
@@ -43,6 +44,10 @@ int main(int argc, char *argv[])
     language::install(spokenLanguage(commandLine));
     QApplication::setApplicationDisplayName(QCoreApplication::translate("MainForm", "Закон Кулона"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramName));
+    // Without the layout's metric twins the captions do not fit their boxes.
+    const QString fontsWarning = missingFontsWarning(QFontDatabase::families(QFontDatabase::Cyrillic));
+    if (!fontsWarning.isEmpty())
+        std::fputs(fontsWarning.toLocal8Bit().constData(), stderr);
     MainForm form(desktopPlatform());
     // A zoom too big for the screen opens at the largest that fits, and one
     // that no longer fits steps down; either is said on stderr.

@@ -1,8 +1,10 @@
 #include "app/platform.h"
 
-#include "info/lineends.h"
-
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QHash>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QScreen>
@@ -80,6 +82,28 @@ void placeInside(QWidget &dialog, const PromptPlace &place)
     dialog.move(frameAt(frameSize, place.area, roomFor(dialog, place.area)));
 }
 
+// Every button box that Qt makes loads its standard icons anew, and each new
+// icon, once painted, leaves its pixmaps in the application's pixmap cache
+// under keys of its own that no later prompt asks for: about 2 KB a prompt
+// until the cache is full (10 MB). The prompt's buttons are given the same
+// icons every time instead, so that all prompts share one set of pixmaps.
+void shareButtonIcons(QInputDialog &dialog)
+{
+    static QHash<int, QIcon> icons;
+    auto *box = dialog.findChild<QDialogButtonBox *>();
+    if (!box)
+        return;
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->icon().isNull())
+            continue;
+        const int which = box->standardButton(button);
+        auto icon = icons.find(which);
+        if (icon == icons.end())
+            icon = icons.insert(which, button->icon());
+        button->setIcon(*icon);
+    }
+}
+
 } // namespace
 
 Platform desktopPlatform()
@@ -100,6 +124,7 @@ Platform desktopPlatform()
             label->setWordWrap(true);
         dialog.setOkButtonText(QCoreApplication::translate("AnswerPrompt", "ОК"));
         dialog.setCancelButtonText(QCoreApplication::translate("AnswerPrompt", "Отмена"));
+        shareButtonIcons(dialog);
         std::unique_ptr<FrameKeeper> keeper;
         if (!place.area.isEmpty()) {
             placeInside(dialog, place);
