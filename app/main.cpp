@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/fontfaces.h"
+#include "app/language.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 

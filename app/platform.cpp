@@ -1,5 +1,7 @@
 #include "app/platform.h"
 
+#include "info/lineends.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>

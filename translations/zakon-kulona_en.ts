@@ -76,6 +76,33 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
 </context>
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>%1: не установлено ни одного шрифта с русскими буквами, и все тексты будут квадратиками; установите пакеты Debian fonts-liberation2 и fonts-dejavu-core.
+</source>
+        <translation>%1: no fonts with Cyrillic letters are installed, so every text shows as boxes; install the Debian packages fonts-liberation2 and fonts-dejavu-core.
+</translation>
+    </message>
+    <message>
+        <source>%1: нет шрифтов Liberation Serif (вместо Times New Roman) и Liberation Sans (вместо MS Sans Serif), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
+</source>
+        <translation>%1: the fonts Liberation Serif (for Times New Roman) and Liberation Sans (for MS Sans Serif) are missing, so captions may be cut off; install the Debian package fonts-liberation2.
+</translation>
+    </message>
+    <message>
+        <source>%1: нет шрифта Liberation Serif (вместо Times New Roman), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
+</source>
+        <translation>%1: the font Liberation Serif (for Times New Roman) is missing, so captions may be cut off; install the Debian package fonts-liberation2.
+</translation>
+    </message>
+    <message>
+        <source>%1: нет шрифта Liberation Sans (вместо MS Sans Serif), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
+</source>
+        <translation>%1: the font Liberation Sans (for MS Sans Serif) is missing, so captions may be cut off; install the Debian package fonts-liberation2.
+</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanel</name>
     <message>
         <source>Кликни мышкой на любом объекте. Желаю удачи!</source>
