@@ -4,11 +4,14 @@
 #include "picture/twips.h"
 
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -128,6 +131,11 @@ QSizeF PictureBox::innerSizeTwips() const
 
 bool PictureBox::event(QEvent *event)
 {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
     // Every redraw sets the tooltip again; a reader hears of a new name only.
     if (event->type() == QEvent::ToolTipChange && toolTip() != m_toldToolTip) {
         m_toldToolTip = toolTip();
@@ -135,6 +143,19 @@ bool PictureBox::event(QEvent *event)
         QAccessible::updateAccessibility(&nameChanged);
     }
     return QFrame::event(event);
+}
+
+bool PictureBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // The toolkit repaints what a moved box uncovers as a part of the window,
+    // apart from the drawing's own repaint; the drawing asks for the same
+    // pixels here, so that the toolkit paints both in one paint event.
+    if (event->type() == QEvent::Move && watched->parent() == this) {
+        auto *box = static_cast<QWidget *>(watched);
+        if (box->isVisible())
+            update(QRect(static_cast<QMoveEvent *>(event)->oldPos(), box->size()) | box->geometry());
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QTransform PictureBox::twipsToWidget() const
@@ -177,28 +198,40 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
     // look different only where one of the others paints, in the old drawing
     // or the new one: everywhere else the same primitives paint it in the
     // same order.
-    const size_t n = before.size();
-    const size_t m = after.size();
-    // common(i, j): the length of the longest common sequence of before[i..]
-    // and after[j..].
+    // A step of one control mostly leaves the start and the end of the
+    // drawing as they were: those parts are common as they stand, and the
+    // longest common sequence is sought only between them.
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && samePrimitive(before[head], after[head]))
+        ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head
+           && samePrimitive(before[before.size() - 1 - tail], after[after.size() - 1 - tail]))
+        ++tail;
+    const picture::Primitive *b = before.data() + head;
+    const picture::Primitive *a = after.data() + head;
+    const size_t n = before.size() - head - tail;
+    const size_t m = after.size() - head - tail;
+    // common(i, j): the length of the longest common sequence of b[i..n)
+    // and a[j..m).
     std::vector<size_t> table((n + 1) * (m + 1), 0);
     const auto common = [&table, m](size_t i, size_t j) -> size_t & { return table[i * (m + 1) + j]; };
     for (size_t i = n; i-- > 0;)
         for (size_t j = m; j-- > 0;)
-            common(i, j) = samePrimitive(before[i], after[j]) ? common(i + 1, j + 1) + 1
-                                                              : std::max(common(i + 1, j), common(i, j + 1));
+            common(i, j) = samePrimitive(b[i], a[j]) ? common(i + 1, j + 1) + 1
+                                                     : std::max(common(i + 1, j), common(i, j + 1));
     const QTransform toWidget = twipsToWidget();
     QRegion changed;
     size_t i = 0;
     size_t j = 0;
     while (i < n || j < m) {
-        if (i < n && j < m && samePrimitive(before[i], after[j])) {
+        if (i < n && j < m && samePrimitive(b[i], a[j])) {
             ++i;
             ++j;
         } else if (j == m || (i < n && common(i + 1, j) >= common(i, j + 1))) {
-            changed += paintedBounds(before[i++], toWidget);
+            changed += paintedBounds(b[i++], toWidget);
         } else {
-            changed += paintedBounds(after[j++], toWidget);
+            changed += paintedBounds(a[j++], toWidget);
         }
     }
     changed &= contentsRect();
@@ -249,6 +282,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
     // One mapping from twips to device-independent pixels at the zoom. The
     // pen is given in twips, so it grows with the zoom.
+    const QTransform widgetToDevice = painter.deviceTransform();
     const QTransform toWidget = twipsToWidget();
     painter.setTransform(toWidget, true);
 
@@ -271,13 +305,60 @@ void PictureBox::paintEvent(QPaintEvent *event)
             painter.drawPoint(QPointF(p.x1, p.y1));
             break;
         case picture::Primitive::Kind::Circle:
-            painter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
+            drawCircle(painter, p, pen, widgetToDevice);
             break;
         case picture::Primitive::Kind::Line:
             painter.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
             break;
         }
     }
+}
+
+// A wide pen's circle costs the toolkit a path stroked and filled, and the
+// circles stand still while a charge changes. So each is drawn once, with the
+// same pen and the same mapping to device pixels, into an image of its own
+// that lies on whole device pixels, and its pixels are copied from there:
+// without smoothing every pixel is the pen's colour or untouched, and a shift
+// by whole device pixels changes none of them.
+void PictureBox::drawCircle(QPainter &painter, const picture::Primitive &circle, const QPen &pen,
+                            const QTransform &widgetToDevice)
+{
+    const QTransform toWidget = painter.worldTransform();
+    const QTransform toDevice = toWidget * widgetToDevice;
+    const qreal dpr = widgetToDevice.m11();
+    const bool wholePixels = widgetToDevice.type() <= QTransform::TxScale && widgetToDevice.m22() == dpr
+                             && dpr == std::floor(dpr) && dpr >= 1;
+    if (!wholePixels) {
+        painter.drawEllipse(QPointF(circle.x1, circle.y1), circle.radius, circle.radius);
+        return;
+    }
+    auto stamp = std::find_if(m_circleStamps.begin(), m_circleStamps.end(), [&](const CircleStamp &s) {
+        return samePrimitive(s.circle, circle) && s.toDevice.m11() == toDevice.m11() && s.toDevice.m22() == toDevice.m22()
+               && s.toDevice.dx() - std::floor(s.toDevice.dx()) == toDevice.dx() - std::floor(toDevice.dx())
+               && s.toDevice.dy() - std::floor(s.toDevice.dy()) == toDevice.dy() - std::floor(toDevice.dy())
+               && s.pixels.devicePixelRatio() == dpr && s.bounds == paintedBounds(circle, toWidget);
+    });
+    if (stamp == m_circleStamps.end()) {
+        // A view shows two circles; a few more keep both signs of each.
+        if (m_circleStamps.size() >= 8)
+            m_circleStamps.erase(m_circleStamps.begin());
+        CircleStamp made{circle, toDevice, paintedBounds(circle, toWidget), {}};
+        made.pixels = QImage(made.bounds.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        made.pixels.setDevicePixelRatio(dpr);
+        made.pixels.fill(Qt::transparent);
+        QPainter stampPainter(&made.pixels);
+        stampPainter.translate(-made.bounds.topLeft());
+        stampPainter.setTransform(toWidget, true);
+        stampPainter.setPen(pen);
+        stampPainter.setBrush(Qt::NoBrush);
+        stampPainter.drawEllipse(QPointF(circle.x1, circle.y1), circle.radius, circle.radius);
+        stampPainter.end();
+        m_circleStamps.push_back(std::move(made));
+        stamp = m_circleStamps.end() - 1;
+    }
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(stamp->bounds.topLeft(), stamp->pixels);
+    painter.setWorldTransform(toWidget);
 }
 
 // Taken, so that the release comes back here and the click rule sees it.

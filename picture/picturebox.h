@@ -4,6 +4,7 @@
 #include "picture/twips.h"
 
 #include <QColor>
+#include <QImage>
 #include <QFrame>
 #include <QRect>
 #include <QTransform>
@@ -24,7 +25,9 @@ class QPainter;
 // pixels wide times the zoom.
 // A new drawing repaints only where it differs from the last one: the pixels
 // of the primitives that changed, before and after, less the children that
-// cover them.
+// cover them; a box moved inside the picture repaints it in the same paint
+// event. A circle is drawn once for each place, colour and scale and its
+// pixels are copied after that.
 // Clicks follow the program's click rule (ClickWatcher, without keys).
 // Screen readers see an image named by its tooltip, or by its accessibleName
 // while it has no tooltip (pictureBoxAccessible); a different tooltip is told
@@ -61,6 +64,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -70,11 +74,24 @@ private:
     QTransform twipsToWidget() const;
     void updateChanged(const picture::Primitives &before, const picture::Primitives &after);
     void paintBorder(QPainter &painter);
+    void drawCircle(QPainter &painter, const picture::Primitive &circle, const QPen &pen,
+                    const QTransform &widgetToDevice);
+
+    // A circle's pixels at one scale of the device: drawn where it lies, with
+    // the picture's pen, inside `bounds` (device-independent pixels).
+    struct CircleStamp
+    {
+        picture::Primitive circle;
+        QTransform toDevice;
+        QRect bounds;
+        QImage pixels;
+    };
 
     picture::Primitives m_primitives;
     std::vector<size_t> m_shown; // indices of the primitives that show, in drawing order
     twips::Scale m_scale;
     QString m_toldToolTip; // the tooltip screen readers were last told of
+    std::vector<CircleStamp> m_circleStamps; // the newest last
 };
 
 // The accessibility factory of PictureBox, for QAccessible::installFactory.
