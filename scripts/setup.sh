@@ -15,8 +15,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # itself), the font faces of the layout, and Qt's own texts in Russian.
 run_packages=(qt6-base-dev qt6-svg-dev cmake g++ make fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
               libxcb1-dev)
-# The benchmarks besides: Google Benchmark, and python3 for their table.
-bench_packages=(libbenchmark-dev python3)
+# The benchmarks besides: Google Benchmark, an X server of their own for the
+# window's (xvfb, xauth), valgrind for counting instructions, and python3 for
+# their table.
+bench_packages=(libbenchmark-dev xvfb xauth valgrind python3)
 # The tests besides: Google Benchmark (the test command builds the benchmarks
 # too), the real window under Xvfb (xvfb, xauth, xdotool, python3, and
 # openbox for a window manager's close), the package checks (the manual page,
