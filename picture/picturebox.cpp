@@ -221,7 +221,20 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
             common(i, j) = samePrimitive(b[i], a[j]) ? common(i + 1, j + 1) + 1
                                                      : std::max(common(i + 1, j), common(i, j + 1));
     const QTransform toWidget = twipsToWidget();
-    QRegion changed;
+    // Bounds that overlap become one rectangle: a few more pixels to paint,
+    // far fewer steps of region arithmetic.
+    std::vector<QRect> rects;
+    const auto add = [&rects](QRect r) {
+        for (auto it = rects.begin(); it != rects.end();) {
+            if (it->intersects(r)) {
+                r |= *it;
+                it = rects.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        rects.push_back(r);
+    };
     size_t i = 0;
     size_t j = 0;
     while (i < n || j < m) {
@@ -229,11 +242,14 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
             ++i;
             ++j;
         } else if (j == m || (i < n && common(i + 1, j) >= common(i, j + 1))) {
-            changed += paintedBounds(b[i++], toWidget);
+            add(paintedBounds(b[i++], toWidget));
         } else {
-            changed += paintedBounds(a[j++], toWidget);
+            add(paintedBounds(a[j++], toWidget));
         }
     }
+    QRegion changed;
+    for (const QRect &r : rects)
+        changed += r;
     changed &= contentsRect();
     // What an opaque child covers, such as the information panel, needs no
     // new picture behind it, and the child no repaint.
@@ -294,6 +310,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // Only what reaches the area to paint is drawn; the rest would be cut
     // away pixel by pixel.
     const QRegion &area = event->region();
+    // The lines drawn in the last paint event serve this one.
+    picture::Primitives linesBefore;
+    std::swap(linesBefore, m_drawnLines);
     for (const size_t i : m_shown) {
         const picture::Primitive &p = m_primitives[i];
         if (!area.intersects(paintedBounds(p, toWidget)))
@@ -305,60 +324,76 @@ void PictureBox::paintEvent(QPaintEvent *event)
             painter.drawPoint(QPointF(p.x1, p.y1));
             break;
         case picture::Primitive::Kind::Circle:
-            drawCircle(painter, p, pen, widgetToDevice);
-            break;
         case picture::Primitive::Kind::Line:
-            painter.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
+            if (!drawStamped(painter, p, pen, widgetToDevice, linesBefore))
+                m_drawnLines.push_back(p);
             break;
         }
     }
 }
 
-// A wide pen's circle costs the toolkit a path stroked and filled, and the
-// circles stand still while a charge changes. So each is drawn once, with the
-// same pen and the same mapping to device pixels, into an image of its own
-// that lies on whole device pixels, and its pixels are copied from there:
-// without smoothing every pixel is the pen's colour or untouched, and a shift
-// by whole device pixels changes none of them.
-void PictureBox::drawCircle(QPainter &painter, const picture::Primitive &circle, const QPen &pen,
-                            const QTransform &widgetToDevice)
+// A wide pen costs the toolkit a path stroked and filled for every circle and
+// line, and most of them stand still while a charge changes. So a circle, and
+// a line drawn in the last paint event too (in `linesBefore` or from a stamp),
+// is drawn once, with the same pen
+// and the same mapping to device pixels, into an image of its own that lies
+// on whole device pixels, and its pixels are copied from there: without
+// smoothing every pixel is the pen's colour or untouched, and a shift by whole
+// device pixels changes none of them. True when the pixels came from a stamp.
+bool PictureBox::drawStamped(QPainter &painter, const picture::Primitive &p, const QPen &pen,
+                             const QTransform &widgetToDevice, const picture::Primitives &linesBefore)
 {
     const QTransform toWidget = painter.worldTransform();
     const QTransform toDevice = toWidget * widgetToDevice;
     const qreal dpr = widgetToDevice.m11();
-    const bool wholePixels = widgetToDevice.type() <= QTransform::TxScale && widgetToDevice.m22() == dpr
-                             && dpr == std::floor(dpr) && dpr >= 1;
-    if (!wholePixels) {
-        painter.drawEllipse(QPointF(circle.x1, circle.y1), circle.radius, circle.radius);
-        return;
+    const auto drawDirectly = [&](QPainter &on) {
+        if (p.kind == picture::Primitive::Kind::Circle)
+            on.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
+        else
+            on.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
+    };
+    if (widgetToDevice.type() > QTransform::TxScale || widgetToDevice.m22() != dpr || dpr != std::floor(dpr)
+        || dpr < 1) {
+        drawDirectly(painter);
+        return false;
     }
-    auto stamp = std::find_if(m_circleStamps.begin(), m_circleStamps.end(), [&](const CircleStamp &s) {
-        return samePrimitive(s.circle, circle) && s.toDevice.m11() == toDevice.m11() && s.toDevice.m22() == toDevice.m22()
+    const QRect bounds = paintedBounds(p, toWidget);
+    auto stamp = std::find_if(m_stamps.begin(), m_stamps.end(), [&](const Stamp &s) {
+        return samePrimitive(s.primitive, p) && s.toDevice.m11() == toDevice.m11()
+               && s.toDevice.m22() == toDevice.m22()
                && s.toDevice.dx() - std::floor(s.toDevice.dx()) == toDevice.dx() - std::floor(toDevice.dx())
                && s.toDevice.dy() - std::floor(s.toDevice.dy()) == toDevice.dy() - std::floor(toDevice.dy())
-               && s.pixels.devicePixelRatio() == dpr && s.bounds == paintedBounds(circle, toWidget);
+               && s.pixels.devicePixelRatio() == dpr && s.bounds == bounds;
     });
-    if (stamp == m_circleStamps.end()) {
-        // A view shows two circles; a few more keep both signs of each.
-        if (m_circleStamps.size() >= 8)
-            m_circleStamps.erase(m_circleStamps.begin());
-        CircleStamp made{circle, toDevice, paintedBounds(circle, toWidget), {}};
-        made.pixels = QImage(made.bounds.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    if (stamp == m_stamps.end()) {
+        if (p.kind == picture::Primitive::Kind::Line
+            && std::none_of(linesBefore.begin(), linesBefore.end(),
+                            [&p](const picture::Primitive &l) { return samePrimitive(l, p); })) {
+            // A line that is new may be gone at the next step: drawn here.
+            drawDirectly(painter);
+            return false;
+        }
+        // Enough for the circles and the lines that stay in both views; the
+        // oldest goes first.
+        if (m_stamps.size() >= 32)
+            m_stamps.erase(m_stamps.begin());
+        Stamp made{p, toDevice, bounds, QImage(bounds.size() * dpr, QImage::Format_ARGB32_Premultiplied)};
         made.pixels.setDevicePixelRatio(dpr);
         made.pixels.fill(Qt::transparent);
         QPainter stampPainter(&made.pixels);
-        stampPainter.translate(-made.bounds.topLeft());
+        stampPainter.translate(-bounds.topLeft());
         stampPainter.setTransform(toWidget, true);
         stampPainter.setPen(pen);
         stampPainter.setBrush(Qt::NoBrush);
-        stampPainter.drawEllipse(QPointF(circle.x1, circle.y1), circle.radius, circle.radius);
+        drawDirectly(stampPainter);
         stampPainter.end();
-        m_circleStamps.push_back(std::move(made));
-        stamp = m_circleStamps.end() - 1;
+        m_stamps.push_back(std::move(made));
+        stamp = m_stamps.end() - 1;
     }
     painter.setWorldTransform(QTransform());
     painter.drawImage(stamp->bounds.topLeft(), stamp->pixels);
     painter.setWorldTransform(toWidget);
+    return true;
 }
 
 // Taken, so that the release comes back here and the click rule sees it.
