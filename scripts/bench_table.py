@@ -30,12 +30,14 @@ def show_time(ns):
 
 
 def show_ratio(r):
-    return "%.0f×" % r if r >= 100 else "%.1f×" % r
+    if r >= 100:
+        return "%.0f×" % r
+    return "%.1f×" % r if r >= 10 else "%.2f×" % r
 
 
 def show_count(n):
     if n >= 1e6:
-        return "%.1f M instr." % (n / 1e6)
+        return "%.2f M instr." % (n / 1e6)
     return "%.0f k instr." % (n / 1e3)
 
 
