@@ -3,6 +3,7 @@
 #include "app/layout.h"
 #include "picture/twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -22,7 +23,7 @@ void DecorationLayer::setZoom(double zoom)
     update();
 }
 
-void DecorationLayer::paintEvent(QPaintEvent *)
+void DecorationLayer::paintEvent(QPaintEvent *event)
 {
     // Each line fills the row or column of pixels that holds its twips
     // position at 100 %; at a zoom, the pixels that cover that row or column.
@@ -33,10 +34,15 @@ void DecorationLayer::paintEvent(QPaintEvent *)
     const auto px = [](int t) { return static_cast<int>(std::floor(twips::toPixels(t))); };
     const twips::Scale scale(m_zoom);
     const auto zoomed = [&scale](int at100) { return scale.pixels(at100); };
+    // The layer lies behind the whole window, so it is asked to paint
+    // wherever anything in front of it changes: only the lines there are
+    // filled.
+    const QRegion &area = event->region();
     const auto fill = [&](int left, int top, int right, int bottom, const QColor &colour) {
         // right and bottom inclusive, in pixels at 100 %
-        painter.fillRect(QRect(QPoint(zoomed(left), zoomed(top)), QPoint(zoomed(right + 1) - 1, zoomed(bottom + 1) - 1)),
-                         colour);
+        const QRect r(QPoint(zoomed(left), zoomed(top)), QPoint(zoomed(right + 1) - 1, zoomed(bottom + 1) - 1));
+        if (area.intersects(r))
+            painter.fillRect(r, colour);
     };
     for (const auto &d : layout::decorations()) {
         if (d.shape == layout::Decoration::Shape::Rectangle) {

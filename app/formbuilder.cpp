@@ -241,6 +241,36 @@ QWidget *makeControl(const layout::Control &c, QWidget *parent)
 constexpr std::size_t MemberCount = sizeof(FormControls) / sizeof(QWidget *);
 static_assert(sizeof(FormControls) % sizeof(QWidget *) == 0, "FormControls holds nothing but control pointers");
 
+// A text box lays out its empty text twice as it is made, before it has a
+// font of its own: in the application's font, then in the font it inherits
+// from the window. No control of the form shows either, and they would cost
+// the font system a search and a font of their own. While the form's
+// controls are made, both are the font of the first text box of the table,
+// which the form loads in any case; then the application's font is what it
+// was, before anything takes a font from it, and zoomForm gives the window
+// its own.
+class TextBoxesMadeIn
+{
+public:
+    TextBoxesMadeIn(QWidget *window, const std::vector<layout::Control> &table)
+        : m_applicationFont(QApplication::font())
+    {
+        for (const auto &c : table)
+            if (c.kind == layout::Kind::TextBox && c.font.face) {
+                const QFont first = makeFont(c.font, 1.0);
+                QApplication::setFont(first);
+                window->setFont(first);
+                break;
+            }
+    }
+    ~TextBoxesMadeIn() { QApplication::setFont(m_applicationFont); }
+    TextBoxesMadeIn(const TextBoxesMadeIn &) = delete;
+    TextBoxesMadeIn &operator=(const TextBoxesMadeIn &) = delete;
+
+private:
+    QFont m_applicationFont;
+};
+
 class FormBuilder
 {
 public:
@@ -255,8 +285,11 @@ public:
         m_window->setAutoFillBackground(true);
         setColour(m_window, QPalette::Window, layout::Background);
 
-        for (const auto &c : table)
-            add(c);
+        {
+            const TextBoxesMadeIn firstBoxFont(m_window, table);
+            for (const auto &c : table)
+                add(c);
+        }
         if (m_members.size() != MemberCount)
             throw std::logic_error("form builder: " + std::to_string(MemberCount - m_members.size())
                                    + " member(s) of FormControls have no row in the table");

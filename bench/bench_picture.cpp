@@ -1,6 +1,9 @@
-// The picture: building each view's list of primitives, and painting a list
-// into an image at scale 1, 2 and 3. Each is compared with its floor, the same
-// work with nothing in it.
+// The picture: building each view's list of primitives, and rendering the
+// whole picture into an image at scale 1, 2 and 3 (what a new window or a
+// zoom paints; a scroll step paints far less, see bench_window). Each is
+// compared with its floor: an empty list, and the same image filled with the
+// background and crossed by two lines 2 pixels wide, the least a picture with
+// two vectors paints.
 #include "app/formbuilder.h"
 #include "app/layout.h"
 #include "bench/qtbench.h"
@@ -98,9 +101,13 @@ void paintBlank(benchmark::State &state, qreal dpr)
 {
     QImage image = targetImage(dpr);
     const QRect area(QPoint(0, 0), pictureSize());
+    const QPen pen(Qt::blue, 2);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(area, PictureBox::Background);
+        painter.setPen(pen);
+        painter.drawLine(area.left(), area.height() / 3, area.right(), area.height() / 3);
+        painter.drawLine(area.left(), 2 * area.height() / 3, area.right(), 2 * area.height() / 3);
         painter.end();
         benchmark::ClobberMemory();
     }
@@ -139,10 +146,10 @@ void registerBenchmarks()
 
     for (const qreal dpr : {1.0, 2.0, 3.0}) {
         const std::string suffix = "/dpr:" + std::to_string(static_cast<int>(dpr));
-        const std::string floorName = "paint_floor/blank_image" + suffix;
+        const std::string floorName = "render_floor/background_and_two_lines" + suffix;
         benchmark::RegisterBenchmark(floorName.c_str(), paintBlank, dpr);
         for (const auto &[name, draw] : views) {
-            const std::string full = std::string("paint_") + name + chargesName(Painted) + suffix;
+            const std::string full = std::string("render_whole_picture/") + name + chargesName(Painted) + suffix;
             benchmark::RegisterBenchmark(full.c_str(), [draw = draw, dpr, floorName](benchmark::State &state) {
                 state.SetLabel(bench::floorLabel(floorName));
                 paintPicture(state, draw, dpr);

@@ -1,12 +1,16 @@
-// The window: one scroll step through MainForm, start-up to the first painted
-// window, and the peak memory of a process that starts the window. Each is
-// compared with its floor: a bare scroll bar, a bare window, and for a
-// process of its own also a bare window with one caption, which pays for the
-// font system's start.
+// The window as a user meets it, each case beside its floor: one scroll step
+// beside the least that a step must repaint in bare Qt; the zoom step from
+// 100 % to 125 % beside a window with one caption placed at the same zoom;
+// the start of a process of its own, to its first painted window and to its
+// exit, with its peak memory, beside the one-caption window, which pays for
+// the font system's start; and the instructions of the steps and the start,
+// counted by callgrind, beside the same floors.
 //
-// Run with --first-paint-child=mainform, =label or =bare, the program instead
-// starts that window in a fresh process, waits for its first paint and prints
-// "first_paint_us=N peak_kB=N": the benchmarks of a whole process run it so.
+// Run with --first-paint-child=mainform or =label (then, optionally,
+// --exit-at-first-paint) the program instead starts that window in a fresh
+// process, waits for its first paint and prints "first_paint_us=N peak_kB=N".
+// Run with --count-child=CASE it does the work of one counted case (see
+// runCountChild); the instruction benchmarks run it under callgrind.
 #include "app/formbuilder.h"
 #include "app/layout.h"
 #include "app/mainform.h"
@@ -20,6 +24,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
@@ -30,6 +40,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -39,6 +50,8 @@
 namespace {
 
 const char ChildFlag[] = "--first-paint-child=";
+const char ExitAtPaint[] = "--exit-at-first-paint";
+const char CountFlag[] = "--count-child=";
 
 using testsupport::inertPlatform;
 
@@ -85,94 +98,7 @@ bool showAndPaint(QWidget &window)
     return waitForPaint(*counter);
 }
 
-// One step of the bar up or down, turning at its ends.
-void step(QScrollBar *bar, int &direction)
-{
-    if (bar->value() + direction > bar->maximum() || bar->value() + direction < bar->minimum())
-        direction = -direction;
-    bar->setValue(bar->value() + direction);
-}
-
-// --- one scroll step ---
-
-// Steps `bar` once per iteration and lets the event loop repaint; every step
-// must repaint `painted`, whose repaints per step are reported.
-void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, const char *notRepainted)
-{
-    PaintCounter paints(painted);
-    int direction = 1;
-    for (auto _ : state) {
-        step(bar, direction);
-        QCoreApplication::processEvents();
-    }
-    if (paints.paints < state.iterations())
-        state.SkipWithError(notRepainted);
-    state.counters["repaints"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
-}
-
-// A step of a bare scroll bar with an empty slot, on an otherwise empty window,
-// and the repaint of the bar; both of the size they have at the zoom.
-void scrollStepFloorAt(benchmark::State &state, int percent)
-{
-    QWidget window;
-    window.resize(zoom::clientSize(percent));
-    auto *bar = new QScrollBar(Qt::Horizontal, &window);
-    const layout::Control &c = layout::control("HScroll1");
-    bar->setGeometry(formGeometry(c.at, zoom::factor(percent)));
-    bar->setRange(c.minimum, c.maximum);
-    bar->setValue(c.value);
-    QObject::connect(bar, &QScrollBar::valueChanged, &window, [](int) {});
-    if (!showAndPaint(window)) {
-        state.SkipWithError("the window was never painted");
-        return;
-    }
-    stepAndRepaint(state, bar, bar, "the scroll bar was not repainted after every step");
-}
-
-void scrollStepFloor(benchmark::State &state)
-{
-    scrollStepFloorAt(state, 100);
-}
-
-// A step of HScroll1 with q2 = 5: its handler recalculates, redraws the view
-// and writes the readouts; the event loop then repaints what changed. At a
-// zoom, everything painted is as many times bigger.
-void scrollStep(benchmark::State &state, bool fieldView, int percent = 100)
-{
-    MainForm form(inertPlatform());
-    form.setZoom(percent);
-    if (!showAndPaint(form)) {
-        state.SkipWithError("the window was never painted");
-        return;
-    }
-    // With neither option chosen the scroll bars draw the field view.
-    testsupport::find<QRadioButton>(&form, fieldView ? QStringLiteral("Option2") : QStringLiteral("Option1"))->click();
-    // A second charge, so that every step of the first changes the vectors.
-    testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll2"))->setValue(5);
-    auto *bar = testsupport::find<QScrollBar>(&form, QStringLiteral("HScroll1"));
-    auto *picture = testsupport::find<PictureBox>(&form, QStringLiteral("Picture1"));
-    QCoreApplication::processEvents();
-    stepAndRepaint(state, bar, picture, "the picture was not repainted after every step");
-}
-
-// --- start-up to the first painted window, in this process ---
-
-template<typename MakeWindow>
-void firstPaint(benchmark::State &state, MakeWindow make)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<QWidget> window = make();
-        if (!showAndPaint(*window)) {
-            state.SkipWithError("the window was never painted");
-            return;
-        }
-        const auto painted = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
-        window.reset();
-        QCoreApplication::processEvents();
-    }
-}
+// --- the windows ---
 
 std::unique_ptr<QWidget> bareWindow()
 {
@@ -199,6 +125,294 @@ std::unique_ptr<QWidget> mainForm()
     return std::make_unique<MainForm>(inertPlatform());
 }
 
+// --- one scroll step ---
+
+// The values HScroll1 walks through: up from 1 to 10 and down again, so that
+// both charges stay non-zero and every step changes the vectors.
+constexpr int StepLowest = 1;
+constexpr int StepHighest = 10;
+constexpr int StepsPerRound = 2 * (StepHighest - StepLowest);
+
+void bounce(QScrollBar *bar, int &direction)
+{
+    if (bar->value() + direction > StepHighest || bar->value() + direction < StepLowest)
+        direction = -direction;
+    bar->setValue(bar->value() + direction);
+}
+
+// Steps `bar` once per iteration and lets the event loop repaint; every step
+// must repaint `painted`, whose repaints per step are reported.
+void stepAndRepaint(benchmark::State &state, QScrollBar *bar, QWidget *painted, const char *notRepainted)
+{
+    PaintCounter paints(painted);
+    int direction = 1;
+    for (auto _ : state) {
+        bounce(bar, direction);
+        QCoreApplication::processEvents();
+    }
+    if (paints.paints < state.iterations())
+        state.SkipWithError(notRepainted);
+    state.counters["repaints"] = benchmark::Counter(paints.paints, benchmark::Counter::kAvgIterations);
+}
+
+// The window ready for the steps: the view chosen (with neither option
+// chosen the scroll bars draw the field view), q2 = 5, q1 at the start of
+// its walk, everything painted.
+std::unique_ptr<MainForm> stepWindow(bool fieldView, int percent)
+{
+    auto form = std::make_unique<MainForm>(inertPlatform());
+    form->setZoom(percent);
+    if (!showAndPaint(*form))
+        return nullptr;
+    testsupport::find<QRadioButton>(form.get(), fieldView ? QStringLiteral("Option2") : QStringLiteral("Option1"))
+        ->click();
+    testsupport::find<QScrollBar>(form.get(), QStringLiteral("HScroll2"))->setValue(5);
+    testsupport::find<QScrollBar>(form.get(), QStringLiteral("HScroll1"))->setValue(StepLowest);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return form;
+}
+
+// What one step of the walk changes on the screen of the window: the
+// picture's pixels that it repaints, the readouts' new texts, and where the
+// two force labels go.
+struct StepChange
+{
+    QRegion picture; // in the picture's coordinates
+    std::vector<QString> readouts;
+    int left10 = 0;
+    int left11 = 0;
+};
+
+// Collects the regions of a widget's paint events.
+class PaintRegions : public QObject
+{
+public:
+    explicit PaintRegions(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+const char *const Readouts[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+
+// The least that a step must repaint, in bare Qt: one scroll bar, the framed
+// readouts whose texts the walk changes (same fonts, colours, places and
+// texts), the two force labels moving as the window's do, and in the
+// picture's place a widget that repaints the same pixels as the picture,
+// filled with its background and crossed by two lines 2 pixels wide. The
+// texts, places and pixels are taken from a walk of the window itself.
+class MinimumRepaint : public QWidget
+{
+public:
+    MinimumRepaint(bool fieldView, int percent)
+    {
+        resize(zoom::clientSize(percent));
+        std::unique_ptr<MainForm> form = stepWindow(fieldView, percent);
+        if (!form)
+            return;
+        auto *bar = testsupport::find<QScrollBar>(form.get(), QStringLiteral("HScroll1"));
+        auto *picture = testsupport::find<PictureBox>(form.get(), QStringLiteral("Picture1"));
+        auto *regions = new PaintRegions(picture);
+        std::vector<QLineEdit *> readouts;
+        for (const char *name : Readouts)
+            readouts.push_back(testsupport::find<QLineEdit>(form.get(), QString::fromLatin1(name)));
+        std::vector<bool> changes(readouts.size(), false);
+        auto *text10 = testsupport::find<QLineEdit>(form.get(), QStringLiteral("Text10"));
+        auto *text11 = testsupport::find<QLineEdit>(form.get(), QStringLiteral("Text11"));
+        int direction = 1;
+        for (int i = 0; i < StepsPerRound; ++i) {
+            std::vector<QString> before;
+            for (QLineEdit *r : readouts)
+                before.push_back(r->text());
+            regions->painted = QRegion();
+            bounce(bar, direction);
+            QCoreApplication::processEvents();
+            StepChange change;
+            change.picture = regions->painted;
+            for (size_t j = 0; j < readouts.size(); ++j) {
+                change.readouts.push_back(readouts[j]->text());
+                changes[j] = changes[j] || readouts[j]->text() != before[j];
+            }
+            change.left10 = text10->x();
+            change.left11 = text11->x();
+            m_walk.push_back(change);
+        }
+
+        m_bar = new QScrollBar(Qt::Horizontal, this);
+        m_bar->setGeometry(bar->geometry());
+        m_bar->setRange(bar->minimum(), bar->maximum());
+        m_bar->setValue(bar->value());
+        m_picture = new Picture(this);
+        m_picture->setGeometry(picture->geometry());
+        m_picture->lineWidth = 2 * zoom::factor(percent);
+        const auto copy = [](QLineEdit *from, QWidget *parent) {
+            auto *to = new QLineEdit(from->text(), parent);
+            to->setFont(from->font());
+            to->setPalette(from->palette());
+            to->setFrame(from->hasFrame());
+            to->setAlignment(from->alignment());
+            to->setReadOnly(true);
+            to->setGeometry(from->geometry());
+            return to;
+        };
+        for (size_t j = 0; j < readouts.size(); ++j)
+            if (changes[j]) {
+                m_readouts.push_back(copy(readouts[j], this));
+                m_readoutIndex.push_back(j);
+            }
+        m_text10 = copy(text10, m_picture);
+        m_text11 = copy(text11, m_picture);
+        connect(m_bar, &QScrollBar::valueChanged, this, [this] { step(); });
+    }
+
+    QScrollBar *bar() const { return m_bar; }
+    QWidget *picture() const { return m_picture; }
+    bool recorded() const { return !m_walk.empty(); }
+
+private:
+    class Picture : public QWidget
+    {
+    public:
+        explicit Picture(QWidget *parent)
+            : QWidget(parent)
+        {
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        qreal lineWidth = 2;
+
+    protected:
+        void paintEvent(QPaintEvent *event) override
+        {
+            QPainter painter(this);
+            for (const QRect &r : event->region())
+                painter.fillRect(r, PictureBox::Background);
+            const QRect bounds = event->region().boundingRect();
+            QPen pen(Qt::blue, lineWidth);
+            painter.setPen(pen);
+            painter.drawLine(bounds.left(), bounds.top() + bounds.height() / 3, bounds.right(),
+                             bounds.top() + bounds.height() / 3);
+            painter.drawLine(bounds.left(), bounds.top() + 2 * bounds.height() / 3, bounds.right(),
+                             bounds.top() + 2 * bounds.height() / 3);
+        }
+    };
+
+    void step()
+    {
+        const StepChange &change = m_walk[m_next];
+        m_next = (m_next + 1) % m_walk.size();
+        for (size_t j = 0; j < m_readouts.size(); ++j)
+            if (m_readouts[j]->text() != change.readouts[m_readoutIndex[j]])
+                m_readouts[j]->setText(change.readouts[m_readoutIndex[j]]);
+        m_text10->move(change.left10, m_text10->y());
+        m_text11->move(change.left11, m_text11->y());
+        m_picture->update(change.picture);
+    }
+
+    std::vector<StepChange> m_walk;
+    size_t m_next = 0;
+    QScrollBar *m_bar = nullptr;
+    Picture *m_picture = nullptr;
+    std::vector<QLineEdit *> m_readouts;
+    std::vector<size_t> m_readoutIndex;
+    QLineEdit *m_text10 = nullptr;
+    QLineEdit *m_text11 = nullptr;
+};
+
+void scrollStepFloor(benchmark::State &state, bool fieldView, int percent)
+{
+    MinimumRepaint floor(fieldView, percent);
+    if (!floor.recorded() || !showAndPaint(floor)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    stepAndRepaint(state, floor.bar(), floor.picture(), "the picture was not repainted after every step");
+}
+
+// A step of HScroll1 with q2 = 5: its handler recalculates, redraws the view
+// and writes the readouts; the event loop then repaints what changed. At a
+// zoom, everything painted is as many times bigger.
+void scrollStep(benchmark::State &state, bool fieldView, int percent)
+{
+    std::unique_ptr<MainForm> form = stepWindow(fieldView, percent);
+    if (!form) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    stepAndRepaint(state, testsupport::find<QScrollBar>(form.get(), QStringLiteral("HScroll1")),
+                   testsupport::find<PictureBox>(form.get(), QStringLiteral("Picture1")),
+                   "the picture was not repainted after every step");
+}
+
+// --- the zoom step ---
+
+// The step that Ctrl+Plus takes from 100 % to 125 %, timed to the window's
+// first paint after it; the way back is not timed.
+template<typename Zoom>
+void zoomSteps(benchmark::State &state, QWidget &window, Zoom zoomTo)
+{
+    PaintCounter paints(&window);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        zoomTo(125);
+        if (!waitForPaint(paints)) {
+            state.SkipWithError("the window was not repainted");
+            return;
+        }
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        zoomTo(100);
+        if (!waitForPaint(paints)) {
+            state.SkipWithError("the window was not repainted");
+            return;
+        }
+    }
+}
+
+// The one-label window placed at a zoom as the form places its controls:
+// the label's font and rectangle, the window's client size.
+void zoomOneLabel(QWidget &window, QLabel &label, int percent)
+{
+    const layout::Control &c = layout::control("Label2");
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(formPointSize(12, zoom::factor(percent)));
+    font.setBold(true);
+    label.setFont(font);
+    label.setGeometry(formGeometry(c.at, zoom::factor(percent)));
+    window.resize(zoom::clientSize(percent));
+}
+
+void zoomStepFloor(benchmark::State &state)
+{
+    std::unique_ptr<QWidget> window = oneLabelWindow();
+    auto *label = window->findChild<QLabel *>();
+    if (!showAndPaint(*window)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    zoomSteps(state, *window, [&](int percent) { zoomOneLabel(*window, *label, percent); });
+}
+
+void zoomStep(benchmark::State &state)
+{
+    MainForm form(inertPlatform());
+    if (!showAndPaint(form)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    zoomSteps(state, form, [&](int percent) { form.setZoom(percent); });
+}
+
 // --- start-up in a process of its own ---
 
 // Peak resident memory of this process so far, kB (0 if unknown).
@@ -212,8 +426,12 @@ long peakKilobytes()
     return match.hasMatch() ? match.captured(1).toLong() : 0;
 }
 
+// Starts a window and prints when it was first painted. With ExitAtPaint
+// after it, the process ends right there, so that an instruction count of
+// the whole process is that of its start.
 int runChild(int argc, char **argv, const char *which, const QElapsedTimer &sinceMain)
 {
+    const bool exitAtPaint = argc > 2 && std::strcmp(argv[2], ExitAtPaint) == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
@@ -224,6 +442,9 @@ int runChild(int argc, char **argv, const char *which, const QElapsedTimer &sinc
         return 1;
     const qint64 firstPaintUs = sinceMain.nsecsElapsed() / 1000;
     std::printf("first_paint_us=%lld peak_kB=%ld\n", static_cast<long long>(firstPaintUs), peakKilobytes());
+    std::fflush(stdout);
+    if (exitAtPaint)
+        std::_Exit(0);
     return 0;
 }
 
@@ -236,9 +457,9 @@ struct ProcessRun
 };
 
 // The windows that start in a process of their own, each started as often as
-// the others and in turn, so that a change in the machine's load falls on
-// all of them alike.
-constexpr const char *ProcessWindows[] = {"bare", "label", "mainform"};
+// the other and in turn, so that a change in the machine's load falls on
+// both alike.
+constexpr const char *ProcessWindows[] = {"label", "mainform"};
 constexpr int ProcessRounds = 25;
 
 double median(std::vector<double> values)
@@ -303,44 +524,178 @@ void ownProcess(benchmark::State &state, const char *which)
     state.counters["starts"] = static_cast<double>(firstPaint.size());
 }
 
+// --- instructions, counted by callgrind ---
+
+// Callgrind counts only what runs inside this function
+// (--toggle-collect=*countedWork*).
+Q_NEVER_INLINE void countedWork(const std::function<void()> &work)
+{
+    work();
+}
+
+// The work of one counted case, run in a process of its own under
+// callgrind; prints how many steps were counted. Cases: step:force,
+// step:field, floor:force, floor:field (one round of the walk first, then
+// two counted), zoom:form, zoom:label (one zoom step first, then three
+// counted, the way back not counted).
+int runCountChild(int argc, char **argv, const QString &which)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const QStringList parts = which.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return 2;
+    int counted = 0;
+    if (parts[0] == QLatin1String("step") || parts[0] == QLatin1String("floor")) {
+        const bool field = parts[1] == QLatin1String("field");
+        std::unique_ptr<QWidget> window;
+        QScrollBar *bar = nullptr;
+        if (parts[0] == QLatin1String("step")) {
+            std::unique_ptr<MainForm> form = stepWindow(field, 100);
+            if (!form)
+                return 1;
+            bar = testsupport::find<QScrollBar>(form.get(), QStringLiteral("HScroll1"));
+            window = std::move(form);
+        } else {
+            auto floor = std::make_unique<MinimumRepaint>(field, 100);
+            if (!floor->recorded() || !showAndPaint(*floor))
+                return 1;
+            bar = floor->bar();
+            window = std::move(floor);
+        }
+        int direction = 1;
+        const auto oneStep = [&] {
+            bounce(bar, direction);
+            QCoreApplication::processEvents();
+        };
+        for (int i = 0; i < StepsPerRound; ++i)
+            oneStep();
+        for (; counted < 2 * StepsPerRound; ++counted)
+            countedWork(oneStep);
+    } else if (parts[0] == QLatin1String("zoom")) {
+        std::unique_ptr<QWidget> window;
+        std::function<void(int)> zoomTo;
+        if (parts[1] == QLatin1String("form")) {
+            auto form = std::make_unique<MainForm>(inertPlatform());
+            MainForm *f = form.get();
+            zoomTo = [f](int percent) { f->setZoom(percent); };
+            window = std::move(form);
+        } else {
+            window = oneLabelWindow();
+            QWidget *w = window.get();
+            QLabel *label = window->findChild<QLabel *>();
+            zoomTo = [w, label](int percent) { zoomOneLabel(*w, *label, percent); };
+        }
+        auto *paints = new PaintCounter(window.get());
+        window->show();
+        if (!waitForPaint(*paints))
+            return 1;
+        bool painted = true;
+        const auto zoomAndPaint = [&](int percent) {
+            zoomTo(percent);
+            painted = painted && waitForPaint(*paints);
+        };
+        zoomAndPaint(125);
+        zoomAndPaint(100);
+        for (; counted < 3; ++counted) {
+            countedWork([&] { zoomAndPaint(125); });
+            zoomAndPaint(100);
+        }
+        if (!painted)
+            return 1;
+    } else {
+        return 2;
+    }
+    std::printf("counted=%d\n", counted);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Runs this program under callgrind with `arguments` and gives the number of
+// instructions it counted, per counted step when the child tells how many;
+// with `toggled`, only those inside countedWork. -1 when it failed.
+double callgrindCount(const QStringList &arguments, bool toggled, const QProcessEnvironment &environment)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        return -1;
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("callgrind.out"));
+    QStringList args = {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out};
+    if (toggled)
+        args << QStringLiteral("--toggle-collect=*countedWork*");
+    args << QCoreApplication::applicationFilePath() << arguments;
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(valgrind, args);
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return -1;
+    const auto counted = QRegularExpression(QStringLiteral("counted=(\\d+)"))
+                             .match(QString::fromLatin1(child.readAllStandardOutput()));
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    const auto totals = QRegularExpression(QStringLiteral("^(?:totals|summary): (\\d+)"),
+                                           QRegularExpression::MultilineOption)
+                            .match(QString::fromLatin1(file.readAll()));
+    if (!totals.hasMatch())
+        return -1;
+    const double units = counted.hasMatch() ? counted.captured(1).toDouble() : 1;
+    return totals.captured(1).toDouble() / std::max(units, 1.0);
+}
+
+// A case counted once in a child under callgrind: the instructions as a
+// counter, in place of a time.
+void instructions(benchmark::State &state, const QStringList &arguments, bool toggled, const char *platform)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (platform)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+    const double count = callgrindCount(arguments, toggled, environment);
+    if (count < 0) {
+        state.SkipWithError("callgrind did not run (is valgrind installed?)");
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(1e-9);
+    state.counters["instructions"] = count;
+}
+
 void registerBenchmarks()
 {
-    const char *scrollFloor = "scroll_step_floor/bare_scroll_bar";
-    benchmark::RegisterBenchmark(scrollFloor, scrollStepFloor)->Unit(benchmark::kMicrosecond);
-    for (const bool field : {false, true})
-        benchmark::RegisterBenchmark(field ? "scroll_step/HScroll1/field_view" : "scroll_step/HScroll1/force_view",
-                                     [scrollFloor, field](benchmark::State &state) {
-                                         state.SetLabel(bench::floorLabel(scrollFloor));
-                                         scrollStep(state, field);
-                                     })
-            ->Unit(benchmark::kMicrosecond);
-    // The projector's zoom: four times the pixels.
-    const char *zoomedFloor = "scroll_step_floor/bare_scroll_bar/zoom:200";
-    benchmark::RegisterBenchmark(zoomedFloor, [](benchmark::State &state) { scrollStepFloorAt(state, 200); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("scroll_step/HScroll1/force_view/zoom:200",
-                                 [zoomedFloor](benchmark::State &state) {
-                                     state.SetLabel(bench::floorLabel(zoomedFloor));
-                                     scrollStep(state, false, 200);
-                                 })
-        ->Unit(benchmark::kMicrosecond);
+    // A scroll step beside the least that it must repaint, in both views.
+    for (const bool field : {false, true}) {
+        const std::string view = field ? "field_view" : "force_view";
+        for (const int percent : {100, 200}) {
+            if (field && percent != 100)
+                continue;
+            const std::string suffix = percent == 100 ? "" : "/zoom:" + std::to_string(percent);
+            const std::string floor = "scroll_step_floor/minimum_repaint/" + view + suffix;
+            benchmark::RegisterBenchmark(floor.c_str(), [field, percent](benchmark::State &state) {
+                scrollStepFloor(state, field, percent);
+            })->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("scroll_step/HScroll1/" + view + suffix).c_str(),
+                                         [field, percent, floor](benchmark::State &state) {
+                                             state.SetLabel(bench::floorLabel(floor));
+                                             scrollStep(state, field, percent);
+                                         })
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
 
-    const char *paintFloor = "first_paint_floor/bare_QWidget";
-    benchmark::RegisterBenchmark(paintFloor, firstPaint<decltype(&bareWindow)>, &bareWindow)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("first_paint/MainForm",
-                                 [paintFloor](benchmark::State &state) {
-                                     state.SetLabel(bench::floorLabel(paintFloor));
-                                     firstPaint(state, &mainForm);
+    const char *zoomFloor = "zoom_step_floor/one_label/100_to_125";
+    benchmark::RegisterBenchmark(zoomFloor, zoomStepFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("zoom_step/MainForm/100_to_125",
+                                 [zoomFloor](benchmark::State &state) {
+                                     state.SetLabel(bench::floorLabel(zoomFloor));
+                                     zoomStep(state);
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 
     // Each of these reports medians over the same alternating starts, taken
-    // once; the program is compared with the one-label window and, as
-    // before, with the bare window.
-    const char *bareProcess = "own_process_floor/bare_QWidget";
+    // once.
     const char *labelProcess = "own_process_floor/one_label";
     const auto registerProcess = [](const char *name, const char *which, const char *floor) {
         benchmark::RegisterBenchmark(name,
@@ -353,10 +708,41 @@ void registerBenchmarks()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     };
-    registerProcess(bareProcess, "bare", nullptr);
     registerProcess(labelProcess, "label", nullptr);
     registerProcess("own_process/MainForm", "mainform", labelProcess);
-    registerProcess("own_process/MainForm/against_bare_QWidget", "mainform", bareProcess);
+
+    // Instructions: each case once in a process of its own under callgrind.
+    const auto registerCount = [](const std::string &name, const QStringList &arguments, bool toggled,
+                                  const char *platform, const std::string &floor) {
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [arguments, toggled, platform, floor](benchmark::State &state) {
+                                         if (!floor.empty())
+                                             state.SetLabel(bench::floorLabel(floor));
+                                         instructions(state, arguments, toggled, platform);
+                                     })
+            ->UseManualTime()
+            ->Iterations(1);
+    };
+    const auto count = [](const char *which) { return QStringList{QString::fromLatin1(CountFlag) + QLatin1String(which)}; };
+    for (const char *view : {"force", "field"}) {
+        const std::string floor = std::string("instructions/scroll_step_floor/minimum_repaint/") + view + "_view";
+        registerCount(floor, count((std::string("floor:") + view).c_str()), true, nullptr, "");
+        registerCount(std::string("instructions/scroll_step/HScroll1/") + view + "_view",
+                      count((std::string("step:") + view).c_str()), true, nullptr, floor);
+    }
+    registerCount("instructions/zoom_step_floor/one_label/100_to_125", count("zoom:label"), true, nullptr, "");
+    registerCount("instructions/zoom_step/MainForm/100_to_125", count("zoom:form"), true, nullptr,
+                  "instructions/zoom_step_floor/one_label/100_to_125");
+    // The start: from the first instruction of the process to the first paint.
+    const auto start = [](const char *which) {
+        return QStringList{QString::fromLatin1(ChildFlag) + QLatin1String(which), QString::fromLatin1(ExitAtPaint)};
+    };
+    for (const char *platform : {static_cast<const char *>(nullptr), "offscreen"}) {
+        const std::string suffix = platform ? std::string("/") + platform : std::string();
+        const std::string floor = "instructions/start_up_floor/one_label" + suffix;
+        registerCount(floor, start("label"), false, platform, "");
+        registerCount("instructions/start_up/MainForm" + suffix, start("mainform"), false, platform, floor);
+    }
 }
 
 } // namespace
@@ -367,6 +753,8 @@ int main(int argc, char **argv)
     sinceMain.start();
     if (argc > 1 && std::strncmp(argv[1], ChildFlag, sizeof ChildFlag - 1) == 0)
         return runChild(argc, argv, argv[1] + sizeof ChildFlag - 1, sinceMain);
+    if (argc > 1 && std::strncmp(argv[1], CountFlag, sizeof CountFlag - 1) == 0)
+        return runCountChild(argc, argv, QString::fromLatin1(argv[1] + sizeof CountFlag - 1));
     registerBenchmarks();
     return bench::runWithApplication(argc, argv);
 }

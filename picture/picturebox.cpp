@@ -4,11 +4,14 @@
 #include "picture/twips.h"
 
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -128,6 +131,11 @@ QSizeF PictureBox::innerSizeTwips() const
 
 bool PictureBox::event(QEvent *event)
 {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
     // Every redraw sets the tooltip again; a reader hears of a new name only.
     if (event->type() == QEvent::ToolTipChange && toolTip() != m_toldToolTip) {
         m_toldToolTip = toolTip();
@@ -135,6 +143,19 @@ bool PictureBox::event(QEvent *event)
         QAccessible::updateAccessibility(&nameChanged);
     }
     return QFrame::event(event);
+}
+
+bool PictureBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // The toolkit repaints what a moved box uncovers as a part of the window,
+    // apart from the drawing's own repaint; the drawing asks for the same
+    // pixels here, so that the toolkit paints both in one paint event.
+    if (event->type() == QEvent::Move && watched->parent() == this) {
+        auto *box = static_cast<QWidget *>(watched);
+        if (box->isVisible())
+            update(QRect(static_cast<QMoveEvent *>(event)->oldPos(), box->size()) | box->geometry());
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QTransform PictureBox::twipsToWidget() const
@@ -177,30 +198,58 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
     // look different only where one of the others paints, in the old drawing
     // or the new one: everywhere else the same primitives paint it in the
     // same order.
-    const size_t n = before.size();
-    const size_t m = after.size();
-    // common(i, j): the length of the longest common sequence of before[i..]
-    // and after[j..].
+    // A step of one control mostly leaves the start and the end of the
+    // drawing as they were: those parts are common as they stand, and the
+    // longest common sequence is sought only between them.
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && samePrimitive(before[head], after[head]))
+        ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head
+           && samePrimitive(before[before.size() - 1 - tail], after[after.size() - 1 - tail]))
+        ++tail;
+    const picture::Primitive *b = before.data() + head;
+    const picture::Primitive *a = after.data() + head;
+    const size_t n = before.size() - head - tail;
+    const size_t m = after.size() - head - tail;
+    // common(i, j): the length of the longest common sequence of b[i..n)
+    // and a[j..m).
     std::vector<size_t> table((n + 1) * (m + 1), 0);
     const auto common = [&table, m](size_t i, size_t j) -> size_t & { return table[i * (m + 1) + j]; };
     for (size_t i = n; i-- > 0;)
         for (size_t j = m; j-- > 0;)
-            common(i, j) = samePrimitive(before[i], after[j]) ? common(i + 1, j + 1) + 1
-                                                              : std::max(common(i + 1, j), common(i, j + 1));
+            common(i, j) = samePrimitive(b[i], a[j]) ? common(i + 1, j + 1) + 1
+                                                     : std::max(common(i + 1, j), common(i, j + 1));
     const QTransform toWidget = twipsToWidget();
-    QRegion changed;
+    // Bounds that overlap become one rectangle: a few more pixels to paint,
+    // far fewer steps of region arithmetic.
+    std::vector<QRect> rects;
+    const auto add = [&rects](QRect r) {
+        for (auto it = rects.begin(); it != rects.end();) {
+            if (it->intersects(r)) {
+                r |= *it;
+                it = rects.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        rects.push_back(r);
+    };
     size_t i = 0;
     size_t j = 0;
     while (i < n || j < m) {
-        if (i < n && j < m && samePrimitive(before[i], after[j])) {
+        if (i < n && j < m && samePrimitive(b[i], a[j])) {
             ++i;
             ++j;
         } else if (j == m || (i < n && common(i + 1, j) >= common(i, j + 1))) {
-            changed += paintedBounds(before[i++], toWidget);
+            add(paintedBounds(b[i++], toWidget));
         } else {
-            changed += paintedBounds(after[j++], toWidget);
+            add(paintedBounds(a[j++], toWidget));
         }
     }
+    QRegion changed;
+    for (const QRect &r : rects)
+        changed += r;
     changed &= contentsRect();
     // What an opaque child covers, such as the information panel, needs no
     // new picture behind it, and the child no repaint.
@@ -249,6 +298,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
     // One mapping from twips to device-independent pixels at the zoom. The
     // pen is given in twips, so it grows with the zoom.
+    const QTransform widgetToDevice = painter.deviceTransform();
     const QTransform toWidget = twipsToWidget();
     painter.setTransform(toWidget, true);
 
@@ -260,6 +310,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // Only what reaches the area to paint is drawn; the rest would be cut
     // away pixel by pixel.
     const QRegion &area = event->region();
+    // The lines drawn in the last paint event serve this one.
+    picture::Primitives linesBefore;
+    std::swap(linesBefore, m_drawnLines);
     for (const size_t i : m_shown) {
         const picture::Primitive &p = m_primitives[i];
         if (!area.intersects(paintedBounds(p, toWidget)))
@@ -271,13 +324,76 @@ void PictureBox::paintEvent(QPaintEvent *event)
             painter.drawPoint(QPointF(p.x1, p.y1));
             break;
         case picture::Primitive::Kind::Circle:
-            painter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
-            break;
         case picture::Primitive::Kind::Line:
-            painter.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
+            if (!drawStamped(painter, p, pen, widgetToDevice, linesBefore))
+                m_drawnLines.push_back(p);
             break;
         }
     }
+}
+
+// A wide pen costs the toolkit a path stroked and filled for every circle and
+// line, and most of them stand still while a charge changes. So a circle, and
+// a line drawn in the last paint event too (in `linesBefore` or from a stamp),
+// is drawn once, with the same pen
+// and the same mapping to device pixels, into an image of its own that lies
+// on whole device pixels, and its pixels are copied from there: without
+// smoothing every pixel is the pen's colour or untouched, and a shift by whole
+// device pixels changes none of them. True when the pixels came from a stamp.
+bool PictureBox::drawStamped(QPainter &painter, const picture::Primitive &p, const QPen &pen,
+                             const QTransform &widgetToDevice, const picture::Primitives &linesBefore)
+{
+    const QTransform toWidget = painter.worldTransform();
+    const QTransform toDevice = toWidget * widgetToDevice;
+    const qreal dpr = widgetToDevice.m11();
+    const auto drawDirectly = [&](QPainter &on) {
+        if (p.kind == picture::Primitive::Kind::Circle)
+            on.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
+        else
+            on.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
+    };
+    if (widgetToDevice.type() > QTransform::TxScale || widgetToDevice.m22() != dpr || dpr != std::floor(dpr)
+        || dpr < 1) {
+        drawDirectly(painter);
+        return false;
+    }
+    const QRect bounds = paintedBounds(p, toWidget);
+    auto stamp = std::find_if(m_stamps.begin(), m_stamps.end(), [&](const Stamp &s) {
+        return samePrimitive(s.primitive, p) && s.toDevice.m11() == toDevice.m11()
+               && s.toDevice.m22() == toDevice.m22()
+               && s.toDevice.dx() - std::floor(s.toDevice.dx()) == toDevice.dx() - std::floor(toDevice.dx())
+               && s.toDevice.dy() - std::floor(s.toDevice.dy()) == toDevice.dy() - std::floor(toDevice.dy())
+               && s.pixels.devicePixelRatio() == dpr && s.bounds == bounds;
+    });
+    if (stamp == m_stamps.end()) {
+        if (p.kind == picture::Primitive::Kind::Line
+            && std::none_of(linesBefore.begin(), linesBefore.end(),
+                            [&p](const picture::Primitive &l) { return samePrimitive(l, p); })) {
+            // A line that is new may be gone at the next step: drawn here.
+            drawDirectly(painter);
+            return false;
+        }
+        // Enough for the circles and the lines that stay in both views; the
+        // oldest goes first.
+        if (m_stamps.size() >= 32)
+            m_stamps.erase(m_stamps.begin());
+        Stamp made{p, toDevice, bounds, QImage(bounds.size() * dpr, QImage::Format_ARGB32_Premultiplied)};
+        made.pixels.setDevicePixelRatio(dpr);
+        made.pixels.fill(Qt::transparent);
+        QPainter stampPainter(&made.pixels);
+        stampPainter.translate(-bounds.topLeft());
+        stampPainter.setTransform(toWidget, true);
+        stampPainter.setPen(pen);
+        stampPainter.setBrush(Qt::NoBrush);
+        drawDirectly(stampPainter);
+        stampPainter.end();
+        m_stamps.push_back(std::move(made));
+        stamp = m_stamps.end() - 1;
+    }
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(stamp->bounds.topLeft(), stamp->pixels);
+    painter.setWorldTransform(toWidget);
+    return true;
 }
 
 // Taken, so that the release comes back here and the click rule sees it.

@@ -5,6 +5,7 @@
 #include "picture/twips.h"
 
 #include <QColor>
+#include <QImage>
 #include <QFrame>
 #include <QRect>
 #include <QTransform>
@@ -25,7 +26,10 @@ class QPainter;
 // pixels wide times the zoom.
 // A new drawing repaints only where it differs from the last one: the pixels
 // of the primitives that changed, before and after, less the children that
-// cover them.
+// cover them; a box moved inside the picture repaints it in the same paint
+// event. A circle, and a line that stays from one paint to the next, is drawn
+// once for each place, colour and scale, and its pixels are copied after
+// that.
 // Clicks follow the program's click rule (ClickWatcher, without keys).
 // Screen readers see an image named by its tooltip, or by its accessibleName
 // while it has no tooltip (pictureBoxAccessible); a different tooltip is told
@@ -64,6 +68,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -73,11 +78,26 @@ private:
     QTransform twipsToWidget() const;
     void updateChanged(const picture::Primitives &before, const picture::Primitives &after);
     void paintBorder(QPainter &painter);
+    bool drawStamped(QPainter &painter, const picture::Primitive &p, const QPen &pen,
+                     const QTransform &widgetToDevice, const picture::Primitives &linesBefore);
+
+    // A circle's or a line's pixels at one scale of the device: drawn where
+    // it lies, with the picture's pen, inside `bounds` (device-independent
+    // pixels).
+    struct Stamp
+    {
+        picture::Primitive primitive;
+        QTransform toDevice;
+        QRect bounds;
+        QImage pixels;
+    };
 
     picture::Primitives m_primitives;
     std::vector<size_t> m_shown; // indices of the primitives that show, in drawing order
     twips::Scale m_scale;
     QString m_toldToolTip; // the tooltip screen readers were last told of
+    std::vector<Stamp> m_stamps; // the oldest first
+    picture::Primitives m_drawnLines; // drawn without a stamp in the last paint event
 };
 
 // The accessibility factory of PictureBox, for QAccessible::installFactory.

@@ -3,9 +3,14 @@
 
 A benchmark names its floor in its label ("floor=<name>"); the floor's own
 row is not listed. Counters peak_MB and process_ms of a case and its floor
-give rows of their own. Times are real (wall-clock) time per iteration.
+give rows of their own. Times are real (wall-clock) time per iteration; a
+case with an "instructions" counter (counted by callgrind) shows that count
+in place of a time.
 
-    bench_table.py RESULT.json...
+    bench_table.py [--platform=NAME[:PROGRAM,...]]... RESULT.json...
+
+--platform names the Qt platform that the programs ran on, for the table's
+heading: NAME alone for all of them, NAME:PROGRAM,... for those programs.
 """
 import json
 import re
@@ -25,14 +30,22 @@ def show_time(ns):
 
 
 def show_ratio(r):
-    return "%.0f×" % r if r >= 100 else "%.1f×" % r
+    if r >= 100:
+        return "%.0f×" % r
+    return "%.1f×" % r if r >= 10 else "%.2f×" % r
+
+
+def show_count(n):
+    if n >= 1e6:
+        return "%.2f M instr." % (n / 1e6)
+    return "%.0f k instr." % (n / 1e3)
 
 
 def row(case, time, floor_time, ratio, floor):
     return "| `%s` | %s | %s | %s | %s |" % (case, time, floor_time, ratio, floor)
 
 
-def table(paths):
+def table(paths, platforms=()):
     context = {}
     runs = {}  # name -> the run's fields, in the order first seen
     for path in paths:
@@ -50,12 +63,14 @@ def table(paths):
                 "floor": label[len("floor="):] if label.startswith("floor=") else "",
                 "peak_MB": b.get("peak_MB"),
                 "process_ms": b.get("process_ms"),
+                "instructions": b.get("instructions"),
             }
     floors = {r["floor"] for r in runs.values()}
 
     lines = [
-        "Machine: %s CPUs at %s MHz, Qt offscreen. Wall-clock time per iteration; ratio = case / floor."
-        % (context.get("num_cpus", ""), context.get("mhz_per_cpu", "")),
+        "Machine: %s CPUs at %s MHz; Qt platform: %s. Wall-clock time per iteration, or instructions "
+        "counted by callgrind; ratio = case / floor, both measured in the same run."
+        % (context.get("num_cpus", ""), context.get("mhz_per_cpu", ""), ", ".join(platforms) or "offscreen"),
         "",
         "| case | time | floor | ratio | floor case |",
         "|---|---:|---:|---:|---|",
@@ -70,6 +85,10 @@ def table(paths):
             lines.append(row(name, show_time(run["ns"]), "–", "–", "–"))
         elif floor not in runs or runs[floor]["error"]:
             lines.append(row(name, show_time(run["ns"]), "not run", "–", floor))
+        elif run["instructions"] is not None and runs[floor]["instructions"]:
+            base = runs[floor]
+            lines.append(row(name, show_count(run["instructions"]), show_count(base["instructions"]),
+                             show_ratio(run["instructions"] / base["instructions"]), floor))
         else:
             base = runs[floor]
             lines.append(row(name, show_time(run["ns"]), show_time(base["ns"]), show_ratio(run["ns"] / base["ns"]), floor))
@@ -84,4 +103,5 @@ def table(paths):
 
 
 if __name__ == "__main__":
-    print(table(sys.argv[1:]))
+    platforms = [a[len("--platform="):] for a in sys.argv[1:] if a.startswith("--platform=")]
+    print(table([a for a in sys.argv[1:] if not a.startswith("--platform=")], platforms))

@@ -14,9 +14,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # the program (apt-get build-dep, which brings build-essential too); those
 # marked <!nocheck> are for the tests alone. The package's Depends are what
 # the program needs to run besides (the window's faces, Qt's own Russian),
-# which run.sh installs too. The benchmarks need Google Benchmark besides, and
-# python3 for their table.
-bench_packages=(libbenchmark-dev python3)
+# which run.sh installs too. The benchmarks need Google Benchmark besides, an X
+# server of their own for the window's cases (xvfb, xauth), valgrind for
+# counting instructions, and python3 for their table.
+bench_packages=(libbenchmark-dev xvfb xauth valgrind python3)
 
 # The package's Depends, less what dpkg fills in itself (${...}).
 runtime_packages() {

@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 #include "picture/picturebox.h"
 #include "support/desktop.h"
+#include "support/window.h"
 
 #include <QBackingStore>
 #include <QFontInfo>
@@ -280,11 +281,13 @@ void tst_Repaint::theWindowLooksAsBefore_data()
 
 // After every step what is on the screen, repainted bit by bit, is what a
 // fresh render of the whole window shows with the picture painted all over
-// as before; and the picture alone renders as before.
+// as before; and the picture alone renders as before. Also at a zoom, where
+// a registration asks for one.
 void tst_Repaint::theWindowLooksAsBefore()
 {
     QFETCH(QString, view);
     MainForm form(inertPlatform());
+    form.setZoom(testsupport::testZoom());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *picture = form.findChild<PictureBox *>(QStringLiteral("Picture1"));
