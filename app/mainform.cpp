@@ -17,6 +17,7 @@
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -47,6 +49,10 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(std::move(platform))
 {
+    // One look on every desktop: Qt's own Fusion style, in which every caption
+    // of the layout fits (Windows' native style clips the widest button's).
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
     installAccessibleFactories();
     installHeldKeys();
     setObjectName(QStringLiteral("MainForm"));
