@@ -1,11 +1,11 @@
 #include "app/commandline.h"
+#include "app/commandlineio.h"
 #include "app/mainform.h"
 #include "app/platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStringList>
 #include <QTranslator>
 
 #include <algorithm>
@@ -14,13 +14,9 @@
 int main(int argc, char *argv[])
 {
     // The command line first, before anything needs a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
     if (commandLine.action != CommandLine::Action::OpenWindow) {
-        std::FILE *stream = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
-        std::fputs(commandLine.message.toLocal8Bit().constData(), stream);
+        showCommandLineAnswer(commandLine.message, commandLine.action == CommandLine::Action::Fail);
         return exitCode(commandLine);
     }
 

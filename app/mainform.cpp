@@ -1,7 +1,9 @@
 #include "app/mainform.h"
 
 #include "app/accessibility.h"
+#ifdef COULOMB_HAVE_XCB
 #include "app/closerequests.h"
+#endif
 #include "app/formbuilder.h"
 #include "app/heldkeys.h"
 #include "app/icon.h"
@@ -61,8 +63,10 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     buildForm(this, *this);
     setUpSpeech();
     wireHandlers();
+#ifdef COULOMB_HAVE_XCB
     // The window system's close ends the program, also while the prompt is open.
     new CloseRequests(this, [this] { m_platform.endProgram(); });
+#endif
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
 }

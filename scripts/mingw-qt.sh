@@ -78,7 +78,18 @@ if [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
 fi
 
 work=$(mktemp -d "$cache/.build-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The build folder goes when the run ends; the logs of a failed run stay
+# beside the prefix.
+finish() {
+    local status=$?
+    if [ "$status" -ne 0 ]; then
+        mkdir -p "$prefix.failed-logs"
+        cp "$work"/*.log "$prefix.failed-logs/" 2>/dev/null || true
+        log "failed; logs in $prefix.failed-logs"
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
 cd "$work"
 
 log "fetching Debian's qt6-base $host_version source"
@@ -89,8 +100,9 @@ src=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 
 # Debian's source leaves out src/3rdparty/wintab (the tablet API's headers):
 # tablet events go, and with them Direct2D and DirectWrite 3 (with Direct2D
-# off, qwindows.dll does not link while DirectWrite 3 is on). OpenGL, D-Bus,
-# ICU, SQL and network are not used by the program.
+# off, qwindows.dll does not link while DirectWrite 3 is on, and with it off
+# Qt Print Support does not link). OpenGL, D-Bus, ICU, SQL, network and
+# printing are not used by the program.
 #
 # The compilers of the cross-build; it stays in the prefix, where Qt's own
 # toolchain file loads it.
@@ -115,7 +127,7 @@ start=$SECONDS
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
     -qt-host-path /usr -nomake examples -nomake tests \
     -no-opengl -no-dbus -no-icu -no-feature-sql -no-feature-network \
-    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 \
+    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 -no-feature-printsupport \
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz \
     -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_TOOLCHAIN_FILE="$work/mingw-w64-x86_64.cmake" \
@@ -123,13 +135,15 @@ start=$SECONDS
 log "configured in $((SECONDS - start)) s; building with $jobs jobs"
 
 # Ninja's [done/total] lines, shown every 5 %.
-NINJA_STATUS='[%f/%t] ' cmake --build . --parallel "$jobs" 2>&1 | tee ../build.log | awk '
+if ! NINJA_STATUS='[%f/%t] ' cmake --build . --parallel "$jobs" 2>&1 | tee ../build.log | awk '
     match($0, /^\[[0-9]+\/[0-9]+\]/) {
         split(substr($0, 2, RLENGTH - 2), n, "/")
         p = int(100 * n[1] / n[2])
         if (p >= shown + 5) { shown = p - p % 5; printf "mingw-qt: built %d %% (%d of %d)\n", shown, n[1], n[2] > "/dev/stderr"; fflush("/dev/stderr") }
-    }'
-[ "${PIPESTATUS[0]}" -eq 0 ] || { grep -m5 -B2 -A20 'FAILED' ../build.log >&2 || tail -n 60 ../build.log >&2; exit 1; }
+    }'; then
+    grep -m5 -B2 -A20 'FAILED' ../build.log >&2 || tail -n 60 ../build.log >&2
+    exit 1
+fi
 log "built in $((SECONDS - start)) s; installing"
 
 DESTDIR="$work/stage" cmake --install . >../install.log 2>&1 || { tail -n 40 ../install.log >&2; exit 1; }

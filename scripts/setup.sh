@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by the other scripts. Sets root, build_dir and jobs, and gives them
 # two steps:
-#   install_packages run|bench|test   installs the Debian packages that are
+#   install_packages run|bench|test|windows|windows-test
+#                                     installs the Debian packages that are
 #                                     missing for that use
 #   configure [cmake arguments]       configures build/ (COULOMB_BUILD_DIR)
 set -euo pipefail
@@ -30,13 +31,24 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool python3
                qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
                orca python3-pyatspi openbox x11-utils)
 
+# The Windows program (scripts/windows.sh): the MinGW-w64 compiler, Ninja,
+# Debian's NSIS for the installer, and Qt's Russian texts; scripts/mingw-qt.sh
+# adds what the cross-build of Qt needs. Its tests under Wine besides: Wine
+# (64-bit) with its own fonts (Tahoma, MS Sans Serif) and the Liberation
+# faces, Xvfb and xdotool for the real window, python3.
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build nsis cmake qt6-base-dev qt6-base-dev-tools
+                  qt6-translations-l10n)
+windows_test_packages=(wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool x11-utils python3)
+
 install_packages() {
     local wanted=("${run_packages[@]}")
     case $1 in
         run) ;;
         bench) wanted+=("${bench_packages[@]}") ;;
         test) wanted+=("${test_packages[@]}") ;;
-        *) echo "install_packages: run, bench or test, not '$1'" >&2; return 2 ;;
+        windows) wanted=("${windows_packages[@]}") ;;
+        windows-test) wanted=("${windows_test_packages[@]}") ;;
+        *) echo "install_packages: run, bench, test, windows or windows-test, not '$1'" >&2; return 2 ;;
     esac
     local missing=() p
     for p in "${wanted[@]}"; do

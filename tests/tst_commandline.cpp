@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -138,7 +139,7 @@ void tst_CommandLine::program()
         env.remove(QString::fromLatin1(name));
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(COULOMB_PROGRAM), arguments);
+    program.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(COULOMB_PROGRAM)), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     if (!program.waitForFinished(10000)) {
         program.kill();
