@@ -42,7 +42,8 @@ trap cleanup EXIT
 
 # A Wine prefix of its own, with the faces that the layout names: the
 # Liberation fonts, the metric twins of Times New Roman and Arial, which Wine
-# does not have (its own Tahoma and MS Sans Serif come with fonts-wine).
+# does not have (its own Tahoma and MS Sans Serif come with fonts-wine), and
+# DejaVu, which stands in for the rest on Linux.
 make_prefix() {
     local prefix=$1
     if ! [ -f "$prefix/.made" ]; then
@@ -51,7 +52,7 @@ make_prefix() {
         WINEPREFIX=$prefix wineserver -w
         local fonts=$prefix/drive_c/windows/Fonts
         mkdir -p "$fonts"
-        cp /usr/share/fonts/truetype/liberation2/*.ttf "$fonts/"
+        cp /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
         WINEPREFIX=$prefix timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null
         WINEPREFIX=$prefix timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial' /d 'Liberation Sans' /f >/dev/null
         WINEPREFIX=$prefix wineserver -w
