@@ -5,8 +5,8 @@
 
 Starts the program with Wine's own windows platform, finds its window, and
 works it as a pupil would, checking each step by what the window shows:
-start-up (the window and its size), a click on the picture (the force view
-appears), a scroll step (the readout of q1 changes), a whole test through
+start-up (the window and its size), a scroll step (the readout of q1
+changes), a click on the picture (the force view appears), a whole test through
 the answer prompt with quick key presses (each prompt opens and goes after
 one press of Return), a zoom step (Ctrl+Plus: the window grows to 125 %),
 and "Выход" (the process ends with exit code 0).
@@ -20,18 +20,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import xwindow  # noqa: E402  (the pixels of a window, through libX11)
 
-# A quick Return in the answer prompt is lost under Wine on today's program:
-# the window's held-key rule takes a press that carries the timestamp of the
-# last release for a key repeat, and under Wine a press 10 ms long comes so;
-# the prompt then needs a second press. While that is so, a lost press is
-# expected here and reported, not failed; once the held-key rule takes every
-# real press, a run with no press lost fails here until this is set False.
-QUICK_RETURN_LOST_EXPECTED = True
 
 # Client pixels at 100 %, from the layout (twips / 15).
 CLIENT = (754, 484)
-PICTURE = (20, 200, 300, 120)    # a part of Picture1 that both views draw in: x y w h
-PICTURE_CLICK = (384, 330)
+PICTURE = (150, 370, 450, 70)    # where Picture1 shows the charges, below the panel: x y w h
+PICTURE_CLICK = (384, 450)
 Q1_READOUT = (20, 52, 129, 20)   # inside Text1
 Q1_RIGHT_ARROW = (145, 96)       # HScroll1's right arrow
 CHECK1 = (600, 20)               # "Тест сила Кулона"
@@ -117,17 +110,17 @@ def session(program):
     time.sleep(0.5)
     print("started: %dx%d" % size)
 
-    # A click on the picture draws the force view.
-    blank = digest(dpy, window, PICTURE)
-    click(window, PICTURE_CLICK)
-    wait_for("picture after the click", lambda: digest(dpy, window, PICTURE) != blank, 5)
-    print("a click on the picture drew it")
-
     # A scroll step changes the readout of q1.
     before = digest(dpy, window, Q1_READOUT)
     click(window, Q1_RIGHT_ARROW)
     wait_for("readout after a scroll step", lambda: digest(dpy, window, Q1_READOUT) != before, 5)
     print("a scroll step changed the readout")
+
+    # A click on the picture draws the force view.
+    blank = digest(dpy, window, PICTURE)
+    click(window, PICTURE_CLICK)
+    wait_for("picture after the click", lambda: digest(dpy, window, PICTURE) != blank, 5)
+    print("a click on the picture drew it")
 
     # A whole test, each answer typed and sent with one quick Return.
     click(window, CHECK1)
@@ -139,8 +132,9 @@ def session(program):
         prompt = wait_for("answer prompt %d" % number, lambda: next((w for w in windows() if w != window), None))
         run("xdotool", "windowfocus", "--sync", str(prompt))
         time.sleep(0.3)
-        run("xdotool", "type", "--delay", "30", answer)
-        key(0.01)
+        # The digit, and at once Return held 10 ms, in one run of xdotool:
+        # a quick typist's keys, whose times may fall on one clock tick.
+        run("xdotool", "key", "--delay", "0", answer, "keydown", "Return", "sleep", "0.01", "keyup", "Return")
         end = time.monotonic() + 2
         while time.monotonic() < end and prompt in windows():
             time.sleep(0.05)
@@ -150,15 +144,10 @@ def session(program):
             wait_for("prompt %d to close after a second press" % number, lambda: prompt not in windows(), 5)
         run("xdotool", "windowfocus", "--sync", str(window))
         time.sleep(0.2)
-    if lost and not QUICK_RETURN_LOST_EXPECTED:
-        fail("a quick Return was lost in the prompts %s" % lost)
     if lost:
-        print("XFAIL: a quick Return was lost in the prompts %s (known: the held-key rule)" % lost)
-    elif QUICK_RETURN_LOST_EXPECTED:
-        fail("XPASS: every quick Return answered its prompt; set QUICK_RETURN_LOST_EXPECTED = False in "
-             + os.path.abspath(__file__))
-    else:
-        print("a whole test went through the prompt, one quick Return each")
+        # Each prompt must take the pupil's one press, however short.
+        fail("a quick Return (held 10 ms) did not answer the prompts %s: they needed a second press" % lost)
+    print("a whole test went through the prompt, one quick Return each")
     if program.poll() is not None:
         fail("the program ended during the test")
 

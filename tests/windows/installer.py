@@ -66,7 +66,8 @@ def shortcut(path):
             offset += 2
             width = 2 if unicode else 1
             raw = data[offset:offset + count * width]
-            strings.append((bit, raw.decode("utf-16-le" if unicode else "latin-1")))
+            # Wine counts the string's closing NUL too.
+            strings.append((bit, raw.decode("utf-16-le" if unicode else "latin-1").rstrip("\0")))
             offset += count * width
     arguments = dict(strings).get(0x20, "")
     return target, arguments

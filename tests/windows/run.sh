@@ -77,7 +77,9 @@ step "the unit and window tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
 
 step "the real window under Wine and Xvfb"
-WINEPREFIX=$COULOMB_WINEPREFIX python3 "$here/e2e.py" "$build/app/zakon-kulona.exe"
+# The portable folder: the program with the libraries it is shipped with.
+portable=$(dirname "$setup")/$(basename "$setup" -setup.exe)-windows-x86_64
+WINEPREFIX=$COULOMB_WINEPREFIX python3 "$here/e2e.py" "$portable/zakon-kulona.exe"
 
 step "the installer, silently, into a fresh Wine prefix"
 rm -rf "$work/install-prefix"
