@@ -65,13 +65,15 @@ make_prefix() {
     WINEPREFIX=$prefix timeout 60 wine cmd /c exit 0 >/dev/null 2>&1 || true
 }
 
+# Wine wants an X display for its windows platform and its tools, also for
+# the tests that draw offscreen, from the first program of a prefix on (its
+# desktop process keeps the display it started with); the screen has room
+# for the window at 200 %.
+start_xvfb "$work" 10 1920x1200
+
 step "a Wine prefix for the tests"
 export COULOMB_WINEPREFIX=$work/prefix
 make_prefix "$COULOMB_WINEPREFIX"
-
-# Wine wants an X display for its windows platform and its tools, also for
-# the tests that draw offscreen; the screen has room for the window at 200 %.
-start_xvfb "$work" 10 1920x1200
 
 step "the unit and window tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
