@@ -117,12 +117,17 @@ void tst_CommandLine::program_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outStart");
     QTest::addColumn<QString>("errStart");
-    QTest::newRow("--version on stdout") << QStringList{"--version"} << 0 << Version << "";
-    QTest::newRow("--help on stdout") << QStringList{"--help"} << 0 << "Usage: zakon-kulona [options]\n" << "";
+    QTest::addColumn<QString>("outHas");
+    QTest::newRow("--version on stdout") << QStringList{"--version"} << 0 << Version << "" << "";
+    // In UTF-8 to a pipe, on Windows too (not the ANSI code page, which has
+    // no Cyrillic in the West), with its own line ends.
+    QTest::newRow("--help on stdout, Cyrillic in UTF-8")
+        << QStringList{"--help"} << 0 << "Usage: zakon-kulona [options]\n" << ""
+        << QStringLiteral("\nЗакон Кулона: a teaching program, in Russian,");
     QTest::newRow("unknown option on stderr, exit 1")
-        << QStringList{"--bogus"} << 1 << "" << "zakon-kulona: Unknown option 'bogus'.\n";
+        << QStringList{"--bogus"} << 1 << "" << "zakon-kulona: Unknown option 'bogus'.\n" << "";
     QTest::newRow("a bad zoom on stderr, exit 1")
-        << QStringList{"--zoom", "130"} << 1 << "" << "zakon-kulona: --zoom takes a per cent from 100 to 300";
+        << QStringList{"--zoom", "130"} << 1 << "" << "zakon-kulona: --zoom takes a per cent from 100 to 300" << "";
 }
 
 void tst_CommandLine::program()
@@ -131,6 +136,7 @@ void tst_CommandLine::program()
     QFETCH(int, exitCode);
     QFETCH(QString, outStart);
     QFETCH(QString, errStart);
+    QFETCH(QString, outHas);
 
     // No display of any kind: a program that made its window before reading
     // the command line would abort here (or, offscreen, not end).
@@ -152,6 +158,7 @@ void tst_CommandLine::program()
     QCOMPARE(program.exitCode(), exitCode);
     QVERIFY2(outStart.isEmpty() ? out.isEmpty() : out.startsWith(outStart), qPrintable(out));
     QVERIFY2(errStart.isEmpty() ? err.isEmpty() : err.startsWith(errStart), qPrintable(err));
+    QVERIFY2(out.contains(outHas), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
