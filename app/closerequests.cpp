@@ -6,16 +6,13 @@
 
 #include <utility>
 
-#ifdef COULOMB_HAVE_XCB
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
-#endif
 
 namespace {
 
-#ifdef COULOMB_HAVE_XCB
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const xcb_intern_atom_cookie_t cookie =
@@ -27,7 +24,6 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     std::free(reply);
     return found;
 }
-#endif
 
 } // namespace
 
@@ -36,7 +32,6 @@ CloseRequests::CloseRequests(QWidget *window, std::function<void()> onClose)
     , m_window(window)
     , m_onClose(std::move(onClose))
 {
-#ifdef COULOMB_HAVE_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -48,7 +43,6 @@ CloseRequests::CloseRequests(QWidget *window, std::function<void()> onClose)
         return;
     QCoreApplication::instance()->installNativeEventFilter(this);
     m_listening = true;
-#endif
 }
 
 CloseRequests::~CloseRequests()
@@ -59,7 +53,6 @@ CloseRequests::~CloseRequests()
 
 bool CloseRequests::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-#ifdef COULOMB_HAVE_XCB
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
@@ -73,9 +66,4 @@ bool CloseRequests::nativeEventFilter(const QByteArray &eventType, void *message
         return false;
     m_onClose();
     return true;
-#else
-    Q_UNUSED(eventType);
-    Q_UNUSED(message);
-    return false;
-#endif
 }

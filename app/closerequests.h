@@ -11,8 +11,9 @@ class QWidget;
 // button or Alt+F4, a task bar's close) before the toolkit does, and calls
 // onClose instead. The toolkit drops such a request while a modal dialog
 // blocks the window, and the answer prompt is one; so here the close always
-// arrives, prompt or not. On X11 only (the xcb platform); elsewhere it does
-// nothing and the close takes the toolkit's own way.
+// arrives, prompt or not. Built only where libxcb is (COULOMB_HAVE_XCB), and
+// at work on X11 only (the xcb platform); elsewhere it does nothing and the
+// close takes the toolkit's own way.
 class CloseRequests : public QObject, public QAbstractNativeEventFilter
 {
 public:

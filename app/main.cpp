@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/commandlineio.h"
 #include "app/fontfaces.h"
 #include "app/language.h"
 #include "app/mainform.h"
@@ -24,18 +25,14 @@ QString spokenLanguage(const CommandLine &commandLine)
 int main(int argc, char *argv[])
 {
     // The command line first, before anything needs a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
     if (commandLine.action != CommandLine::Action::OpenWindow) {
         // Its answer in the language it asks for, which takes an
         // application object, though not one with a display.
         QCoreApplication app(argc, argv);
         language::install(spokenLanguage(commandLine));
-        const CommandLine answer = parseCommandLine(arguments);
-        std::FILE *stream = answer.action == CommandLine::Action::Fail ? stderr : stdout;
-        std::fputs(answer.message.toLocal8Bit().constData(), stream);
+        const CommandLine answer = parseCommandLine(commandLineArguments(argc, argv));
+        showCommandLineAnswer(answer.message, answer.action == CommandLine::Action::Fail);
         return exitCode(answer);
     }
 

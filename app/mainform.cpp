@@ -17,6 +17,7 @@
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -49,6 +51,10 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(std::move(platform))
 {
+    // One look on every desktop: Qt's own Fusion style, in which every caption
+    // of the layout fits (Windows' native style clips the widest button's).
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
     installAccessibleFactories();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("Закон Кулона"));

@@ -1,6 +1,8 @@
 #include "app/windowinput.h"
 
+#ifdef COULOMB_HAVE_XCB
 #include "app/closerequests.h"
+#endif
 #include "app/heldkeys.h"
 #include "app/zoomkeys.h"
 #include "picture/keyrepeats.h"
@@ -22,6 +24,12 @@ ZoomKeys *installWindowInput(QWidget *window, std::function<void()> onClose)
     }
     auto *zoomKeys = new ZoomKeys(window);
     app->installEventFilter(zoomKeys);
+#ifdef COULOMB_HAVE_XCB
     new CloseRequests(window, std::move(onClose));
+#else
+    // Elsewhere the toolkit's own close is all there is (see the README:
+    // Windows keeps a close behind a modal prompt from the window).
+    (void)onClose;
+#endif
     return zoomKeys;
 }

@@ -7,6 +7,27 @@
 # The one way a test is added, so that all of them run in the same
 # environment: no display (the offscreen platform) and a private runtime
 # folder, unless ENV names another value for one of these.
+# Cross-built for Windows, every test program runs under Wine through
+# tests/support/wine.sh, which finds the Qt and MinGW runtime libraries in
+# their folders on this machine.
+if(WIN32 AND CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    # Qt's project setup puts every program of the build in one folder.
+    if(NOT CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+        message(FATAL_ERROR "CMAKE_RUNTIME_OUTPUT_DIRECTORY is not set (qt_standard_project_setup sets it on Windows)")
+    endif()
+    set(dll_dirs ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+    foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        get_filename_component(dir "${path}" DIRECTORY)
+        list(APPEND dll_dirs ${dir})
+    endforeach()
+    list(REMOVE_DUPLICATES dll_dirs)
+    string(REPLACE ";" ":" dll_dirs "${dll_dirs}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/tests/support/wine.sh
+        ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wine_env.exe ${dll_dirs})
+endif()
+
 set(COULOMB_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/xdg-runtime)
 file(MAKE_DIRECTORY ${COULOMB_TEST_RUNTIME_DIR})
 file(CHMOD ${COULOMB_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -14,7 +14,10 @@
 #       the manual pages of the tree against what make-manpages.sh makes from
 #       PROGRAM's --help;
 #   check.sh reuse SOURCE_DIR
-#       reuse lint: every file has its copyright and licence.
+#       reuse lint: every file has its copyright and licence;
+#   check.sh icons RENDER_ICON ICON_DIR
+#       the icon files of the tree (PNGs, SVG, Windows icon) hold what the
+#       icon code draws (scripts/render-icons.sh draws them again).
 # The tree checks are in check_tree.py; the program's names, version and icon
 # sizes come from the environment that CMake sets (COULOMB_*).
 #
@@ -24,7 +27,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mode=${1:?usage: check.sh install|deb|autopkgtest|manpages|reuse ...}
+mode=${1:?usage: check.sh install|deb|autopkgtest|manpages|reuse|icons ...}
 shift
 
 need() { # need COMMAND DEBIAN-PACKAGE
@@ -226,8 +229,19 @@ reuse)
     reuse lint
     ;;
 
+icons)
+    render=${1:?RENDER_ICON}
+    icons=${2:?ICON_DIR}
+    for size in $COULOMB_ICON_SIZES; do
+        "$render" --check "$size" "$icons/$COULOMB_APP_ID-$size.png"
+    done
+    "$render" --check 256 "$icons/$COULOMB_APP_ID.svg"
+    "$render" --check-ico "$icons/$COULOMB_APP_ID.ico"
+    echo "The icon files hold what the icon code draws."
+    ;;
+
 *)
-    echo "usage: check.sh install|deb|autopkgtest|manpages|reuse ..." >&2
+    echo "usage: check.sh install|deb|autopkgtest|manpages|reuse|icons ..." >&2
     exit 2
     ;;
 esac

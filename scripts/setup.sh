@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by the other scripts. Sets root, build_dir and jobs, and gives them
 # two steps:
-#   install_packages run|bench|test   installs the Debian packages that are
+#   install_packages run|bench|test|windows|windows-test
+#                                     installs the Debian packages that are
 #                                     missing for that use
 #   configure [cmake arguments]       configures build/ (COULOMB_BUILD_DIR)
 set -euo pipefail
@@ -27,22 +28,38 @@ runtime_packages() {
         tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' | grep -v -e '^$' -e '^\$'
 }
 
+# The Windows program (scripts/windows.sh): the MinGW-w64 compiler, Ninja,
+# Debian's NSIS for the installer, Qt's Russian texts, and the host's Qt
+# translation tools for the program's own; scripts/mingw-qt.sh
+# adds what the cross-build of Qt needs. Its tests under Wine besides: Wine
+# (64-bit) with its own fonts (Tahoma, MS Sans Serif) and the Liberation
+# faces, Xvfb and xdotool for the real window, python3.
+windows_packages=(g++-mingw-w64-x86-64-posix ninja-build nsis cmake qt6-base-dev qt6-base-dev-tools
+                  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
+windows_test_packages=(wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool x11-utils python3)
+
 install_packages() {
     local profile=(-P nocheck) wanted=()
     case $1 in
         run) ;;
         bench) wanted+=("${bench_packages[@]}") ;;
         test) profile=() ;;
-        *) echo "install_packages: run, bench or test, not '$1'" >&2; return 2 ;;
+        # The Windows program is built and tested from its own lists alone.
+        windows) profile=(); wanted=("${windows_packages[@]}") ;;
+        windows-test) profile=(); wanted=("${windows_test_packages[@]}") ;;
+        *) echo "install_packages: run, bench, test, windows or windows-test, not '$1'" >&2; return 2 ;;
     esac
     local missing=() p build_deps=
-    mapfile -t -O ${#wanted[@]} wanted < <(runtime_packages)
+    local own_lists=
+    case $1 in windows*) own_lists=1 ;; esac
+    [ -n "$own_lists" ] || mapfile -t -O ${#wanted[@]} wanted < <(runtime_packages)
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     # apt works out what the Build-Depends lack, as it would install them.
-    local simulated
-    if ! simulated=$(apt-get build-dep -s -q "${profile[@]}" "$root/" 2>&1) || grep -q '^Inst ' <<<"$simulated"; then
+    local simulated=
+    if [ -z "$own_lists" ] && { ! simulated=$(apt-get build-dep -s -q "${profile[@]}" "$root/" 2>&1) ||
+                                 grep -q '^Inst ' <<<"$simulated"; }; then
         build_deps="$root/"
     fi
     [ ${#missing[@]} -gt 0 ] || [ -n "$build_deps" ] || return 0

@@ -5,7 +5,8 @@
 # more with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
 # and runs the whole suite again there; the "sanitize" presets in
 # CMakePresets.json hold that build's options and the sanitizer settings that
-# make any report fail its test.
+# make any report fail its test. Last, the Windows program: cross-built with
+# its tests and run under Wine (scripts/windows.sh --test).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_packages test
@@ -18,3 +19,13 @@ cd "$root"
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+# The Windows program, cross-built and tested under Wine (scripts/windows.sh;
+# the first run on a machine builds Qt for Windows once, which later runs
+# reuse). Wine runs Windows x86_64 programs only on an x86_64 machine.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+    echo "=== the Windows program under Wine ==="
+    "$root/scripts/windows.sh" --test
+else
+    echo "=== SKIP: the Windows program under Wine needs an amd64 machine, not $(dpkg --print-architecture) ==="
+fi

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/language.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -191,36 +192,52 @@ void tst_CommandLine::program_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outStart");
     QTest::addColumn<QString>("errStart");
+    QTest::addColumn<QString>("outHas");
     const QStringList english{"LANG=en_US.UTF-8"};
     const QString usage = QStringLiteral("Usage: zakon-kulona [options]\n");
     const QString russianUsage = QStringLiteral("Использование: zakon-kulona [параметры]\n");
-    QTest::newRow("--version on stdout") << english << QStringList{"--version"} << 0 << Version << "";
-    QTest::newRow("--help on stdout") << english << QStringList{"--help"} << 0 << usage << "";
+    // Each in English, asked for by --lang, which holds on every desktop.
+    const QStringList en{"--lang", "en"};
+    QTest::newRow("--version on stdout") << english << QStringList{"--version"} << 0 << Version << "" << "";
+    QTest::newRow("--help on stdout") << english << en + QStringList{"--help"} << 0 << usage << "" << "";
     QTest::newRow("unknown option on stderr, exit 1")
-        << english << QStringList{"--bogus"} << 1 << "" << "zakon-kulona: Unknown option 'bogus'.\n";
+        << english << en + QStringList{"--bogus"} << 1 << "" << "zakon-kulona: Unknown option 'bogus'.\n" << "";
     QTest::newRow("a bad zoom on stderr, exit 1")
-        << english << QStringList{"--zoom", "130"} << 1 << "" << "zakon-kulona: --zoom takes a per cent from 100 to 300";
-    // The language: Russian by default, the desktop's where the program
-    // speaks it, and --lang over both.
-    QTest::newRow("no language set: Russian") << QStringList{} << QStringList{"--help"} << 0 << russianUsage << "";
-    QTest::newRow("C.UTF-8: Russian") << QStringList{"LANG=C.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << "";
-    QTest::newRow("a Russian desktop") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help"} << 0 << russianUsage
-                                       << "";
-    QTest::newRow("a German desktop: Russian")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << "";
-    QTest::newRow("LANGUAGE before LANG")
-        << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en"} << QStringList{"--help"} << 0 << usage << "";
-    QTest::newRow("LC_MESSAGES before LANG")
-        << QStringList{"LANG=ru_RU.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << QStringList{"--help"} << 0 << usage << "";
+        << english << en + QStringList{"--zoom", "130"} << 1 << ""
+        << "zakon-kulona: --zoom takes a per cent from 100 to 300" << "";
+    // In UTF-8 to a pipe, on Windows too (not the ANSI code page, which has
+    // no Cyrillic in the West), with its own line ends.
+    QTest::newRow("--help on stdout, Cyrillic in UTF-8")
+        << english << en + QStringList{"--help"} << 0 << usage << ""
+        << QStringLiteral("\nЗакон Кулона (Coulomb's law): a teaching program");
     QTest::newRow("--lang ru on an English desktop")
-        << english << QStringList{"--lang", "ru", "--help"} << 0 << russianUsage << "";
+        << english << QStringList{"--lang", "ru", "--help"} << 0 << russianUsage << "" << "";
     QTest::newRow("--lang en on a Russian desktop")
-        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help", "--lang=en"} << 0 << usage << "";
+        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help", "--lang=en"} << 0 << usage << "" << "";
+#ifndef Q_OS_WIN
+    // The language of the desktop, which on Linux is the environment's:
+    // Russian by default and where the program does not speak the desktop's,
+    // the desktop's where it does.
+    QTest::newRow("no language set: Russian") << QStringList{} << QStringList{"--help"} << 0 << russianUsage << "" << "";
+    QTest::newRow("C.UTF-8: Russian") << QStringList{"LANG=C.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << ""
+                                      << "";
+    QTest::newRow("a Russian desktop") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help"} << 0 << russianUsage
+                                       << "" << "";
+    QTest::newRow("a German desktop: Russian")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << "" << "";
+    QTest::newRow("an English desktop") << english << QStringList{"--help"} << 0 << usage << "" << "";
+    QTest::newRow("LANGUAGE before LANG")
+        << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en"} << QStringList{"--help"} << 0 << usage << "" << "";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LANG=ru_RU.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << QStringList{"--help"} << 0 << usage << ""
+        << "";
     QTest::newRow("Qt's own message in Russian too")
         << QStringList{} << QStringList{"--bogus"} << 1 << ""
-        << "zakon-kulona: Неизвестный параметр «bogus».\nПодробнее: 'zakon-kulona --help'.\n";
+        << "zakon-kulona: Неизвестный параметр «bogus».\nПодробнее: 'zakon-kulona --help'.\n" << "";
     QTest::newRow("a bad --lang in the desktop's language")
-        << english << QStringList{"--lang", "xx"} << 1 << "" << "zakon-kulona: --lang takes one of the codes en, ru";
+        << english << QStringList{"--lang", "xx"} << 1 << "" << "zakon-kulona: --lang takes one of the codes en, ru"
+        << "";
+#endif
 }
 
 void tst_CommandLine::program()
@@ -230,6 +247,7 @@ void tst_CommandLine::program()
     QFETCH(int, exitCode);
     QFETCH(QString, outStart);
     QFETCH(QString, errStart);
+    QFETCH(QString, outHas);
 
     // No display of any kind: a program that made its window before reading
     // the command line would abort here (or, offscreen, not end).
@@ -240,7 +258,7 @@ void tst_CommandLine::program()
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(COULOMB_PROGRAM), arguments);
+    program.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(COULOMB_PROGRAM)), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     if (!program.waitForFinished(10000)) {
         program.kill();
@@ -253,6 +271,7 @@ void tst_CommandLine::program()
     QCOMPARE(program.exitCode(), exitCode);
     QVERIFY2(outStart.isEmpty() ? out.isEmpty() : out.startsWith(outStart), qPrintable(out));
     QVERIFY2(errStart.isEmpty() ? err.isEmpty() : err.startsWith(errStart), qPrintable(err));
+    QVERIFY2(out.contains(outHas), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -320,6 +320,14 @@ void tst_Repaint::fontsDrawAsTheLayoutFacesDid()
     MainForm form(inertPlatform());
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"),
                                                                  QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+#ifdef Q_OS_WIN
+    // fontconfig's metric aliases, which give Times New Roman and Arial their
+    // Liberation twins on Linux, as Windows has none: under Wine the faces
+    // are missing and the twins stand in; on Windows the faces themselves
+    // are found first.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+#endif
     const QString sample = QStringLiteral("Заряд1=q1 Напряжённость 0.177 мкН r=45см Выход");
     const qreal dpr = form.devicePixelRatioF();
     const auto draw = [&](const QFont &font) {
