@@ -2,8 +2,10 @@
 #include "app/language.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTranslator>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -158,6 +160,13 @@ void tst_CommandLine::helpInEachLanguage()
         parseCommandLine({QStringLiteral("zakon-kulona"), QStringLiteral("--help")}).message.split(QLatin1Char('\n'));
     language::install(QStringLiteral("en"));
     QCOMPARE(help.constFirst(), lines.constFirst());
+#ifdef Q_OS_WIN
+    // Qt's own headings ("Options:") come from Qt's translations, which the
+    // Windows program carries in its folder but Qt's build for these tests
+    // does not.
+    if (!QTranslator().load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        lines.removeAll(QStringLiteral("Параметры:"));
+#endif
     for (const QString &line : lines)
         QVERIFY2(help.contains(line), qPrintable(line + QLatin1String("\n---\n") + help.join(QLatin1Char('\n'))));
 }
