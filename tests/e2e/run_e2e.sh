@@ -71,7 +71,7 @@ open_xvfb "$wait_seconds" "$screen"
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 
-window=
+window=  # the X window of the case's program
 
 # The client size of the window, as WIDTHxHEIGHT.
 client_size() {

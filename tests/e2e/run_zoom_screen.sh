@@ -48,7 +48,7 @@ need_xlib
 open_run wm_pid xvfb_pid
 open_xvfb "$wait_seconds" 1920x1080
 unset QT_SCALE_FACTOR
-window=
+window=  # the X window of the case's program
 
 # The default configuration of openbox with the strip at the foot kept free.
 sed "s|<bottom>0</bottom>|<bottom>$panel</bottom>|" /etc/xdg/openbox/rc.xml >"$tmp/rc.xml"
