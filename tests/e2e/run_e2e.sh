@@ -58,56 +58,20 @@ zoomed_height=726
 zoomed_arrow=(220 145)        # the right arrow of HScroll1
 zoomed_q1=(30 78 194 30)      # inside the readout of q1, Text1: x y width height
 
-skip() { echo "SKIP: $*"; exit 77; }
+source "$here/../support/cases.sh"
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/setup.sh installs it)"
-command -v python3 >/dev/null || skip "python3 is not installed (scripts/setup.sh installs it)"
-# xwindow.py's X library comes with Debian's own python3, which may not be the first on the PATH.
-xpython=$(command -v /usr/bin/python3 || command -v python3)
-"$xpython" -c "import Xlib" 2>/dev/null || skip "python3-xlib is not installed (scripts/setup.sh installs it)"
+need_tools xdotool python3
+need_xlib
 [ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
 
-tmp=$(mktemp -d)
-xvfb_pid=
-app_pid=
-wm_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
-start_xvfb "$tmp" "$wait_seconds" "$screen"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+open_run wm_pid xvfb_pid
+open_xvfb "$wait_seconds" "$screen"
 # A desktop that names no language: the program speaks Russian, whatever the
 # language of the machine that runs the test.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$tmp/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
-echo "Xvfb on $DISPLAY"
 
-failures=0
-case_name=
-window=
-fail() {
-    echo "FAIL: $case_name: $*"
-    echo "--- output of the program ---"
-    cat "$tmp/app.log"
-    echo "---"
-    failures=$((failures + 1))
-}
-pass() { echo "PASS: $case_name${1:+: $1}"; }
-
-alive() { kill -0 "$app_pid" 2>/dev/null; }
-tool() { timeout -s KILL "$tool_seconds" "$@"; }
-xwindow() { tool "$xpython" "$here/xwindow.py" "$@"; }
+window=  # the X window of the case's program
 
 # The client size of the window, as WIDTHxHEIGHT.
 client_size() {
@@ -116,33 +80,8 @@ client_size() {
     echo "${WIDTH}x${HEIGHT}"
 }
 
-# Waits until the window has handled what was sent to it and, when given a
-# size, has that client size; fails the case otherwise.
-settle() {
-    if ! xwindow ping "$window" "$wait_seconds" || ! xwindow ping "$window" "$wait_seconds"; then
-        fail "no answer from the window"
-        return 1
-    fi
-    [ -z "${1:-}" ] && return 0
-    for _ in $(seq $((wait_seconds * 20))); do
-        [ "$(client_size)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "client size $(client_size), expected $1"
-    return 1
-}
-
 # What the window shows in a rectangle, once it stops changing.
-shown() {
-    local now last=
-    for _ in $(seq $((wait_seconds * 10))); do
-        now=$(xwindow pixels "$window" "$@") || return 1
-        [ "$now" = "$last" ] && { echo "$now"; return 0; }
-        last=$now
-        sleep 0.05
-    done
-    echo "$now"
-}
+shown() { steady xwindow pixels "$window" "$@"; }
 
 # Starts the program and finds its one visible window by the title.
 start() {
@@ -150,13 +89,8 @@ start() {
     "$app" "${app_args[@]}" >"$tmp/app.log" 2>&1 &
     app_pid=$!
     window=
-    local found
-    for _ in $(seq $((wait_seconds * 20))); do
-        found=$(tool xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
-        [ -n "$found" ] && break
-        alive || break
-        sleep 0.05
-    done
+    local found size
+    found=$(titled_windows)
     if [ -z "$found" ]; then
         fail "no visible window titled \"$title\""
         return 1
@@ -166,39 +100,11 @@ start() {
         return 1
     fi
     window=$found
-    local WIDTH= HEIGHT=
-    eval "$(tool xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
-    if [ "$WIDTH" != "$client_width" ] || [ "$HEIGHT" != "$client_height" ]; then
-        fail "client size ${WIDTH}x${HEIGHT}, expected ${client_width}x${client_height}"
+    size=$(client_size)
+    if [ "$size" != "${client_width}x${client_height}" ]; then
+        fail "client size $size, expected ${client_width}x${client_height}"
         return 1
     fi
-}
-
-# Ends the process of a case that has failed or that is done with.
-stop() {
-    if [ -n "$app_pid" ]; then
-        kill -KILL "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    app_pid=
-}
-
-# Waits up to $1 seconds for the program to end by itself and sets exit_code;
-# fails, and ends it, when it is still running after $2.
-ended() {
-    local seconds=$1
-    for _ in $(seq $((seconds * 50))); do
-        alive || break
-        sleep 0.02
-    done
-    if alive; then
-        fail "still running ${seconds} s after $2"
-        stop
-        return 1
-    fi
-    wait "$app_pid"
-    exit_code=$?
-    app_pid=
 }
 
 # Waits for the program to end by itself, for up to $2 seconds (default
@@ -398,7 +304,7 @@ close_with_prompt_open close "no window manager"
 if command -v openbox >/dev/null; then
     openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
     wm_pid=$!
-    if tool python3 "$here/xwindow.py" wm "$wait_seconds"; then
+    if xwindow wm "$wait_seconds"; then
         close_with_prompt_open wm-close "openbox"
         zoom_keys_in_prompt "openbox"
         stop
@@ -406,9 +312,7 @@ if command -v openbox >/dev/null; then
         case_name="window manager"
         fail "openbox did not start: $(cat "$tmp/openbox.log")"
     fi
-    kill "$wm_pid" 2>/dev/null
-    wait "$wm_pid" 2>/dev/null
-    wm_pid=
+    end_process wm_pid
 else
     echo "SKIP: the close under a window manager (openbox is not installed; scripts/setup.sh installs it)"
 fi
@@ -416,9 +320,7 @@ fi
 # Last, as it takes the X server away: the program must notice, say so and
 # end with an error, leaving no sanitizer report behind.
 if start "X server gone" && open_prompt; then
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
+    end_process xvfb_pid
     if ended "$wait_seconds" "the X server went away"; then
         if [ "$exit_code" -eq 0 ]; then
             fail "ended with exit code 0 after the X server went away"
@@ -433,8 +335,4 @@ if start "X server gone" && open_prompt; then
 fi
 stop
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures case(s) failed"
-    exit 1
-fi
-echo "all cases passed"
+end_cases

@@ -39,49 +39,16 @@ test_box=(600 20)       # "Тест сила Кулона", Check1
 next_button=(560 100)   # "Следующий вопрос", Command1
 answer_button=(560 132) # "Ввод ответа", Command2
 
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb xdotool python3 openbox xprop xwininfo xrandr; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
-done
+source "$here/../support/cases.sh"
+need_tools Xvfb xdotool python3 openbox xprop xwininfo xrandr
+need_xlib
 [ -r /etc/xdg/openbox/rc.xml ] || skip "openbox's own configuration /etc/xdg/openbox/rc.xml is missing"
 [ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
 
-tmp=$(mktemp -d)
-xvfb_pid=
-app_pid=
-wm_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-source "$here/../support/xvfb.sh"
-start_xvfb "$tmp" "$wait_seconds" 1920x1080
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$tmp/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
-echo "Xvfb on $DISPLAY"
-
-failures=0
-case_name=
-window=
-fail() {
-    echo "FAIL: $case_name: $*"
-    echo "--- output of the program ---"
-    cat "$tmp/app.log" 2>/dev/null
-    echo "---"
-    failures=$((failures + 1))
-}
-pass() { echo "PASS: $case_name${1:+: $1}"; }
-
-tool() { timeout -s KILL "$tool_seconds" "$@"; }
-xwindow() { tool python3 "$here/xwindow.py" "$@"; }
+open_run wm_pid xvfb_pid
+open_xvfb "$wait_seconds" 1920x1080
+unset QT_SCALE_FACTOR
+window=  # the X window of the case's program
 
 # The default configuration of openbox with the strip at the foot kept free.
 sed "s|<bottom>0</bottom>|<bottom>$panel</bottom>|" /etc/xdg/openbox/rc.xml >"$tmp/rc.xml"
@@ -139,22 +106,6 @@ frame_inside() {
         [ "${frame[3]}" -le $((ay + ah)) ]
 }
 
-# Waits until the window has handled what was sent to it and, when given a
-# size, has that client size; fails the case otherwise.
-settle() {
-    if ! xwindow ping "$window" "$wait_seconds" || ! xwindow ping "$window" "$wait_seconds"; then
-        fail "no answer from the window"
-        return 1
-    fi
-    [ -z "${1:-}" ] && return 0
-    for _ in $(seq $((wait_seconds * 20))); do
-        [ "$(client_size)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "client size $(client_size), expected $1${2:+ ($2)}"
-    return 1
-}
-
 # Starts the program with the arguments given and finds its window.
 start() {
     case_name=$1
@@ -164,26 +115,13 @@ start() {
     app_pid=$!
     window=
     local found
-    for _ in $(seq $((wait_seconds * 20))); do
-        found=$(tool xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
-        [ -n "$found" ] && break
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    found=$(titled_windows)
     if [ -z "$found" ] || [ "$(wc -l <<<"$found")" -ne 1 ]; then
         fail "not one visible window titled \"$title\": \"$found\""
         return 1
     fi
     window=$found
     settle
-}
-
-stop() {
-    if [ -n "$app_pid" ]; then
-        kill -KILL "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    app_pid=
 }
 
 key() {
@@ -309,8 +247,4 @@ else
     fail "xrandr could not make the screen 1366 x 768"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures case(s) failed"
-    exit 1
-fi
-echo "all cases passed"
+end_cases

@@ -33,10 +33,8 @@ answer_button=(560 132) # "Ввод ответа", Command2
 test_box_rect=(484 8 16 16)  # the box of Check1: x y width height
 panel_rect=(10 184 690 130)  # inside the information panel, Text12
 
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in sway swaymsg grim python3 Xvfb xdotool; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
-done
+source "$here/../support/cases.sh"
+need_tools sway swaymsg grim python3 Xvfb xdotool
 plugin=
 for dir in /usr/lib/*/qt6/plugins/platforms; do
     [ -e "$dir/libqwayland-generic.so" ] && plugin=$dir/libqwayland-generic.so
@@ -44,20 +42,8 @@ done
 [ -n "$plugin" ] || skip "Qt's Wayland platform is not installed (Debian package qt6-wayland)"
 [ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
 
-tmp=$(mktemp -d)
+open_run seat_pid sway_pid xvfb_pid
 chmod 755 "$tmp"
-sway_pid=
-app_pid=
-seat_pid=
-xvfb_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
-    [ -n "$seat_pid" ] && kill "$seat_pid" 2>/dev/null
-    [ -n "$sway_pid" ] && kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 
 # sway runs as an ordinary user: as root, Debian's "nobody", or a system
 # user made for it where there is none. The program and the tools run as
@@ -120,18 +106,6 @@ seat_sync() {
 }
 seat_sync
 
-failures=0
-case_name=
-fail() {
-    echo "FAIL: $case_name: $*"
-    echo "--- output of the program ---"
-    cat "$tmp/app.log"
-    echo "---"
-    failures=$((failures + 1))
-}
-pass() { echo "PASS: $case_name${1:+: $1}"; }
-alive() { kill -0 "$app_pid" 2>/dev/null; }
-
 # The program's windows in sway's tree, one a line: con_id x y width height
 # title, x and y of the client area on the output.
 windows() {
@@ -181,13 +155,6 @@ start() {
     # The window's first frame on the screen.
     sleep 0.3
 }
-stop() {
-    if [ -n "$app_pid" ]; then
-        kill -KILL "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    app_pid=
-}
 
 # Clicks at client pixels of the main window.
 click() {
@@ -210,18 +177,10 @@ shot() {
 }
 # grim writes the same pixels to the same bytes.
 digest() { sha1sum <"$1" | cut -d ' ' -f 1; }
-# A digest of a rectangle of the main window once it stops changing.
-shown() {
-    local now last=
-    for _ in $(seq $((wait_seconds * 10))); do
-        shot "$tmp/part.png" "$@" || return 1
-        now=$(digest "$tmp/part.png")
-        [ "$now" = "$last" ] && { echo "$now"; return 0; }
-        last=$now
-        sleep 0.05
-    done
-    echo "$now"
-}
+# A digest of a rectangle of the main window, and the same once it stops
+# changing.
+shot_digest() { shot "$tmp/part.png" "$@" && digest "$tmp/part.png"; }
+shown() { steady shot_digest "$@"; }
 
 # Waits until a rectangle of the window ($2..$5) shows something other than
 # the digest $1, and prints what it shows then (the digest $1 when it never
@@ -259,7 +218,6 @@ open_prompt() {
 # --- start-up, beside the same program on X11 ---
 if start "start-up"; then
     pass "one window titled \"$title\", client size $client_size"
-    source "$here/../support/xvfb.sh"
     mkdir "$tmp/x11"
     start_xvfb "$tmp/x11" "$wait_seconds" 1280x1024
     QT_QPA_PLATFORM=xcb "$app" >"$tmp/x11.log" 2>&1 &
@@ -288,11 +246,8 @@ if start "start-up"; then
             fail "$differ pixels differ from the window on X11"
         fi
     fi
-    kill "$x11_pid" 2>/dev/null
-    wait "$x11_pid" 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
+    end_process x11_pid
+    end_process xvfb_pid
     unset DISPLAY
 fi
 stop
@@ -369,29 +324,15 @@ if start "close with the prompt open"; then
         fail "the answer prompt did not open"
     else
         swaymsg -q "[con_id=${window[0]}] kill"
-        exited=
-        for _ in $(seq $((close_seconds * 50))); do
-            alive || { exited=1; break; }
-            sleep 0.02
-        done
-        if [ -z "$exited" ]; then
-            fail "still running ${close_seconds} s after the close"
-        else
-            wait "$app_pid"
-            code=$?
-            app_pid=
-            if [ "$code" -eq 0 ]; then
+        if ended "$close_seconds" "the close"; then
+            if [ "$exit_code" -eq 0 ]; then
                 pass "the close ended the program with exit code 0"
             else
-                fail "the close ended the program with exit code $code"
+                fail "the close ended the program with exit code $exit_code"
             fi
         fi
     fi
 fi
 stop
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures case(s) failed"
-    exit 1
-fi
-echo "all cases passed"
+end_cases
