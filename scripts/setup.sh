@@ -33,10 +33,10 @@ runtime_packages() {
 # translation tools for the program's own; scripts/mingw-qt.sh
 # adds what the cross-build of Qt needs. Its tests under Wine besides: Wine
 # (64-bit) with its own fonts (Tahoma, MS Sans Serif) and the Liberation
-# faces, Xvfb and xdotool for the real window, python3.
+# faces, Xvfb and xdotool for the real window, python3 with python3-xlib.
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build nsis cmake qt6-base-dev qt6-base-dev-tools
                   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
-windows_test_packages=(wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool x11-utils python3)
+windows_test_packages=(wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool x11-utils python3 python3-xlib)
 
 install_packages() {
     local profile=(-P nocheck) wanted=()

@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import xwindow  # noqa: E402  (the pixels of a window, through libX11)
+import xwindow  # noqa: E402  (the pixels of a window, through python3-xlib)
 
 
 # Client pixels at 100 %, from the layout (twips / 15).
@@ -97,9 +97,7 @@ def main():
 
 
 def session(program):
-    dpy = xwindow.x11.XOpenDisplay(None)
-    if not dpy:
-        fail("no X display")
+    dpy = xwindow.open_display()
 
     # Start-up: one window, of the layout's client size (Wine draws no frame
     # without a window manager).
