@@ -16,6 +16,27 @@
 set -uo pipefail
 
 app=${1:?usage: run_wayland.sh <path to zakon-kulona>}
+
+# Qt 6.4's Wayland client has a race between its event thread and the main
+# thread over a window's frame callback, which now and then ends a program
+# with libwayland's assertion "wl_proxy_unref: Assertion `proxy->refcount >
+# 0' failed" (seen once in about a dozen runs of the whole suite on a loaded
+# machine, never in this script alone; fixed in later Qt). A run that fails
+# on that assertion alone is run once more, and says so; any other failure
+# stands.
+if [ -z "${COULOMB_WAYLAND_RETRY:-}" ]; then
+    first_run=$(mktemp)
+    COULOMB_WAYLAND_RETRY=1 bash "${BASH_SOURCE[0]}" "$@" >"$first_run" 2>&1
+    status=$?
+    cat "$first_run"
+    if [ $status -ne 0 ] && [ $status -ne 77 ] && grep -q "wl_proxy_unref: Assertion" "$first_run"; then
+        echo "NOTE: the program ended on Qt 6.4's Wayland race above (libwayland's wl_proxy_unref assertion); once more:"
+        COULOMB_WAYLAND_RETRY=2 bash "${BASH_SOURCE[0]}" "$@"
+        status=$?
+    fi
+    rm -f "$first_run"
+    exit $status
+fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 title='Закон Кулона'
 wait_seconds=${COULOMB_WAYLAND_WAIT_SECONDS:-10}
