@@ -388,7 +388,7 @@ void nameControls(const FormControls &controls, const std::vector<layout::Contro
     controls.Picture1->setAccessibleName(picture::blankPictureName());
 }
 
-void nameDrawing(const FormControls &controls, const picture::View *view, const QString &description)
+void nameDrawing(const FormControls &controls, const picture::View *view, std::function<QString()> describe)
 {
     if (view) {
         for (const auto &[label, text] : {std::pair{controls.Text7, view->text7}, std::pair{controls.Text8, view->text8},
@@ -397,5 +397,5 @@ void nameDrawing(const FormControls &controls, const picture::View *view, const 
             if (label->accessibleName() != text)
                 label->setAccessibleName(text);
     }
-    controls.Picture1->setAccessibleDescription(description);
+    controls.Picture1->setDescription(std::move(describe));
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace picture {
@@ -29,6 +31,7 @@ void installAccessibleFactories();
 // and captions speak their own texts.
 void nameControls(const FormControls &controls, const std::vector<layout::Control> &table);
 // With each drawing: the labels inside the picture by their texts (`view`;
-// nullptr before the first view), and the picture described by what it shows.
-// Its name is its tooltip, the name of the view, which the window sets.
-void nameDrawing(const FormControls &controls, const picture::View *view, const QString &description);
+// nullptr before the first view), and the picture described by what it shows
+// (`describe`, which PictureBox::setDescription runs only when the text is
+// needed). Its name is its tooltip, the name of the view, which the window sets.
+void nameDrawing(const FormControls &controls, const picture::View *view, std::function<QString()> describe);

@@ -70,11 +70,13 @@ void MainForm::setUpSpeech()
 {
     // Before the handlers are wired: the scroll bars' voice takes the
     // readouts as they were before each step. The picture is described by
-    // what it shows, from the first view on named by it.
+    // what it shows, from the first view on named by it; the blank picture's
+    // description is there from the start, each drawing's when it is asked for.
     m_panelVoice = new PanelVoice(this);
     new StepVoice(this, {{HScroll1, Text1}, {HScroll2, Text2}, {HScroll3, Text5}},
                   {Text1, Text2, Text5, Text3, Text4, Text6});
-    nameDrawing(*this, nullptr, picture::describe(picture::Shown::Nothing, m_charges, valueOf(HScroll3)));
+    nameDrawing(*this, nullptr, describer(picture::Shown::Nothing));
+    Picture1->description();
 }
 
 // --- the zoom ---
@@ -449,6 +451,7 @@ void MainForm::applyView(const picture::View &view, picture::Shown shown)
     writeText(Text3, view.text3);
     writeText(Text4, view.text4);
     writeText(Text6, view.text6);
+    endEmptyBoxFonts(Picture1); // the boxes in the picture show more than its colour from now on
     Picture1->setPrimitives(view.primitives);
     moveInPicture(Text10, view.text10Left);
     moveInPicture(Text11, view.text11Left);
@@ -457,7 +460,14 @@ void MainForm::applyView(const picture::View &view, picture::Shown shown)
     writeText(Text10, view.text10);
     writeText(Text11, view.text11);
     Picture1->setToolTip(view.tooltip); // also the picture's name for screen readers
-    nameDrawing(*this, &view, picture::describe(shown, m_charges, valueOf(HScroll3)));
+    nameDrawing(*this, &view, describer(shown));
+}
+
+// The picture's description from the values it is drawn with now, whenever
+// it is built.
+std::function<QString()> MainForm::describer(picture::Shown shown) const
+{
+    return [shown, charges = m_charges, r = valueOf(HScroll3)] { return picture::describe(shown, charges, r); };
 }
 
 // A text box is written only when its text changes, so that the others are

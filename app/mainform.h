@@ -132,6 +132,7 @@ private:
     void writeReadouts();
     void dispatchView();
     void applyView(const picture::View &view, picture::Shown shown);
+    std::function<QString()> describer(picture::Shown shown) const;
     picture::ViewInput viewInput() const;
     void writeText(QLineEdit *box, const QString &text);
     void holdTexts();

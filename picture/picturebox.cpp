@@ -31,7 +31,7 @@ public:
         if (t == QAccessible::Name && !widget()->toolTip().isEmpty())
             return widget()->toolTip();
         if (t == QAccessible::Description) // the tooltip is the name already
-            return widget()->accessibleDescription();
+            return static_cast<PictureBox *>(widget())->description();
         return QAccessibleWidget::text(t);
     }
 };
@@ -127,6 +127,20 @@ QSizeF PictureBox::innerSizeTwips() const
     const double zoom = m_scale.zoom();
     const QSizeF at100(qRound(width() / zoom) - 2 * BorderPixels, qRound(height() / zoom) - 2 * BorderPixels);
     return twips::fromPixels(at100);
+}
+
+void PictureBox::setDescription(std::function<QString()> describe)
+{
+    m_describe = std::move(describe);
+    if (QAccessible::isActive())
+        description();
+}
+
+QString PictureBox::description()
+{
+    if (m_describe)
+        setAccessibleDescription(std::exchange(m_describe, nullptr)());
+    return accessibleDescription();
 }
 
 bool PictureBox::event(QEvent *event)

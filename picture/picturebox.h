@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QTransform>
 
+#include <functional>
 #include <vector>
 
 class QAccessibleInterface;
@@ -33,7 +34,7 @@ class QPainter;
 // Clicks follow the program's click rule (ClickWatcher, without keys).
 // Screen readers see an image named by its tooltip, or by its accessibleName
 // while it has no tooltip (pictureBoxAccessible); a different tooltip is told
-// as a change of name.
+// as a change of name, and described by setDescription.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -54,6 +55,14 @@ public:
     void setZoom(double zoom);
     // Twips of the inner area to pixels from its top-left corner.
     twips::Scale scale() const { return m_scale; }
+
+    // The description of what is drawn now, for screen readers: built by
+    // `describe` at once and set as the accessibleDescription while a screen
+    // reader listens (QAccessible::isActive()), else only when one first asks
+    // (description()), so that a drawing costs no text that nobody reads.
+    void setDescription(std::function<QString()> describe);
+    // The description last set, built now if it was not yet.
+    QString description();
 
     // Inner area (inside the border) in twips: 11235 x 4455 for 753 x 301 px
     // at 100 %, and for that size times the zoom at any other. The frame is
@@ -96,6 +105,7 @@ private:
     std::vector<size_t> m_shown; // indices of the primitives that show, in drawing order
     twips::Scale m_scale;
     QString m_toldToolTip; // the tooltip screen readers were last told of
+    std::function<QString()> m_describe; // the description not built yet, if any
     std::vector<Stamp> m_stamps; // the oldest first
     picture::Primitives m_drawnLines; // drawn without a stamp in the last paint event
 };
