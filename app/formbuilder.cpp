@@ -110,43 +110,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
 };
 
-// A borderless box in the picture that starts empty, in the picture's own
-// colour: until its first text or the picture's first drawing it shows only
-// the blank picture's colour, and the toolkit would still measure its font
-// each time it is set and each time the box is painted, which loads a font
-// engine that nothing draws with. Meanwhile the box keeps its font as a
-// property only (the toolkit's text layout of the box is told of it later) and
-// leaves its paint to the picture beneath, which paints the same pixels.
-class EmptyBoxFont : public QObject
-{
-public:
-    explicit EmptyBoxFont(QLineEdit *box)
-        : QObject(box)
-    {
-        setObjectName(QStringLiteral("EmptyBoxFont"));
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, &EmptyBoxFont::end);
-    }
-
-    // The box takes its font now, and paints itself from now on.
-    void end()
-    {
-        auto *box = static_cast<QLineEdit *>(parent());
-        disconnect(box, nullptr, this, nullptr);
-        box->removeEventFilter(this);
-        setParent(nullptr);
-        deleteLater();
-        QEvent fontChange(QEvent::FontChange);
-        QCoreApplication::sendEvent(box, &fontChange);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        return event->type() == QEvent::FontChange || event->type() == QEvent::Paint;
-    }
-};
-
 // --- one factory for each kind of control ---
 
 QWidget *textBox(const layout::Control &c, QWidget *parent)
@@ -156,13 +119,6 @@ QWidget *textBox(const layout::Control &c, QWidget *parent)
     // box but which costs the font system a search of its own: its own font
     // first (the one the form is built at), then its text.
     auto *edit = new QLineEdit(parent);
-    const bool emptyInPicture = c.in == layout::Container::Picture && !c.border
-                                && c.background == PictureBox::Background && layout::shownText(c).isEmpty();
-    if (emptyInPicture) {
-        // Made read-only in the font it has, which a read-only box measures.
-        new EmptyBoxFont(edit);
-        edit->setReadOnly(true);
-    }
     edit->setFont(makeFont(c.font, 1.0));
     edit->setText(layout::shownText(c));
     edit->setAlignment(horizontal(c.align) | Qt::AlignVCenter);
@@ -477,12 +433,6 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
     }
     if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         window->resize(client.size());
-}
-
-void endEmptyBoxFonts(QWidget *picture)
-{
-    for (auto *hold : picture->findChildren<EmptyBoxFont *>(QStringLiteral("EmptyBoxFont")))
-        hold->end();
 }
 
 QRect formGeometry(const layout::Rect &t, double zoom)

@@ -36,12 +36,6 @@ void buildForm(QWidget *window, FormControls &controls,
 void zoomForm(QWidget *window, const FormControls &controls, double zoom,
               const std::vector<layout::Control> &table = layout::controls());
 
-// The borderless boxes of the picture that start empty take their fonts
-// into their text layout only with their first text, or when this is called
-// for the picture before its first drawing: until then they show nothing but
-// the picture's colour, and no font engine is loaded for them.
-void endEmptyBoxFonts(QWidget *picture);
-
 // The builder's one mapping from layout twips to the window's pixels at a
 // zoom, and its one mapping from layout point sizes to font sizes at a zoom.
 QRect formGeometry(const layout::Rect &twips, double zoom = 1.0);

@@ -451,7 +451,6 @@ void MainForm::applyView(const picture::View &view, picture::Shown shown)
     writeText(Text3, view.text3);
     writeText(Text4, view.text4);
     writeText(Text6, view.text6);
-    endEmptyBoxFonts(Picture1); // the boxes in the picture show more than its colour from now on
     Picture1->setPrimitives(view.primitives);
     moveInPicture(Text10, view.text10Left);
     moveInPicture(Text11, view.text11Left);

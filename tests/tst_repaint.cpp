@@ -208,8 +208,6 @@ private slots:
     void theWindowLooksAsBefore_data();
     void theWindowLooksAsBefore();
     void fontsDrawAsTheLayoutFacesDid();
-    void emptyBoxesInThePictureShowAsPainted();
-    void boxesInThePictureDrawTheirTextsInTheirFonts();
 };
 
 void tst_Repaint::initTestCase()
@@ -355,56 +353,6 @@ void tst_Repaint::fontsDrawAsTheLayoutFacesDid()
         QCOMPARE(QFontInfo(now).family(), QFontInfo(before).family());
         const QString differs = difference(draw(now), draw(before));
         QVERIFY2(differs.isEmpty(), qPrintable(QLatin1String(c.name) + QStringLiteral(": ") + differs));
-    }
-}
-
-// The boxes in the picture that start empty leave their paint to the blank
-// picture under them until they get a text or the picture a drawing: the
-// window looks the same as with boxes that paint themselves from the start.
-void tst_Repaint::emptyBoxesInThePictureShowAsPainted()
-{
-    const auto shown = [](bool boxesPaintThemselves) {
-        MainForm form(inertPlatform());
-        if (boxesPaintThemselves)
-            endEmptyBoxFonts(form.findChild<PictureBox *>(QStringLiteral("Picture1")));
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            return QImage();
-        settle();
-        return onScreen(form);
-    };
-    const QImage held = shown(false);
-    QVERIFY(!held.isNull());
-    const QString differs = difference(held, shown(true));
-    QVERIFY2(differs.isEmpty(), qPrintable(differs));
-}
-
-// Once they show a text, those boxes draw it as a box made in their font does.
-void tst_Repaint::boxesInThePictureDrawTheirTextsInTheirFonts()
-{
-    MainForm form(inertPlatform());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    settle();
-    form.findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(5);
-    form.findChild<QScrollBar *>(QStringLiteral("HScroll2"))->setValue(-3);
-    form.findChild<QRadioButton *>(QString::fromLatin1(Views[0]))->click();
-    settle();
-    for (const char *name : {"Text7", "Text8", "Text10", "Text11"}) {
-        auto *box = form.findChild<QLineEdit *>(QString::fromLatin1(name));
-        QVERIFY2(!box->text().isEmpty(), name);
-        QLineEdit made;
-        made.setFont(box->font());
-        made.setText(box->text());
-        made.setPalette(box->palette());
-        made.setFrame(box->hasFrame());
-        made.setAlignment(box->alignment());
-        made.setTextMargins(box->textMargins());
-        made.setReadOnly(true);
-        made.setCursorPosition(0);
-        made.resize(box->size());
-        const QString differs = difference(box->grab().toImage(), made.grab().toImage());
-        QVERIFY2(differs.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + differs));
     }
 }
 
