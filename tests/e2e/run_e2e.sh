@@ -47,9 +47,6 @@ exit_button=(688 160)   # "Выход", Command4
 background=(492 180)    # no control there
 caption=(84 24)         # "Заряд1=q1"
 readout=(84 62)         # Text1
-test_box=(600 20)       # "Тест сила Кулона", Check1
-next_button=(560 100)   # "Следующий вопрос", Command1
-answer_button=(560 132) # "Ввод ответа", Command2
 
 # The screen, and the window at 150 %; 175 % (1320 wide) does not fit.
 screen=1280x1024

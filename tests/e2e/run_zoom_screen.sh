@@ -29,15 +29,11 @@ wait_seconds=${COULOMB_E2E_WAIT_SECONDS:-10}
 tool_seconds=$((wait_seconds + 5))
 panel=40
 
-# Client sizes at the zooms, and the places that the cases click (client
-# pixels at 100 %).
+# Client sizes at the zooms (the places that the cases click are cases.sh's).
 size_100=754x484
 size_125=943x605
 size_150=1131x726
 size_200=1508x968
-test_box=(600 20)       # "Тест сила Кулона", Check1
-next_button=(560 100)   # "Следующий вопрос", Command1
-answer_button=(560 132) # "Ввод ответа", Command2
 
 source "$here/../support/cases.sh"
 need_tools Xvfb xdotool python3 openbox xprop xwininfo xrandr

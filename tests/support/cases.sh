@@ -41,6 +41,12 @@
 cases_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$cases_dir/xvfb.sh"
 
+# The places of the test that every script's cases click, in client pixels
+# at 100 %.
+test_box=(600 20)       # "Тест сила Кулона", Check1
+next_button=(560 100)   # "Следующий вопрос", Command1
+answer_button=(560 132) # "Ввод ответа", Command2
+
 skip() { echo "SKIP: $*"; exit 77; }
 
 need_tools() {

@@ -48,9 +48,6 @@ output_width=1280
 output_height=1024
 client_size=754x484
 zoomed_size=1131x726
-test_box=(600 20)       # "Тест сила Кулона", Check1
-next_button=(560 100)   # "Следующий вопрос", Command1
-answer_button=(560 132) # "Ввод ответа", Command2
 test_box_rect=(484 8 16 16)  # the box of Check1: x y width height
 panel_rect=(10 184 690 130)  # inside the information panel, Text12
 
