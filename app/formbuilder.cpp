@@ -207,7 +207,7 @@ QWidget *label(const layout::Control &c, QWidget *parent)
 {
     auto *label = new CaptionLabel(layout::shownText(c), parent);
     label->setAlignment(horizontal(c.align) | Qt::AlignTop);
-    label->setAutoFillBackground(true);
+    label->setAutoFillBackground(false);
     label->setFocusPolicy(Qt::NoFocus);
     setColour(label, QPalette::WindowText, c.foreground);
     setColour(label, QPalette::Window, c.background);

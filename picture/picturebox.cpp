@@ -182,25 +182,38 @@ QTransform PictureBox::twipsToWidget() const
 
 namespace {
 
-// The widget pixels a primitive may paint, pen included.
+// The widget pixels a primitive may paint, pen included. `toWidget` is a
+// scale and a shift, as twipsToWidget() gives, so the edges keep their order.
 QRect paintedBounds(const picture::Primitive &p, const QTransform &toWidget)
 {
-    QRectF shape;
+    qreal left = p.x1;
+    qreal top = p.y1;
+    qreal right = p.x1;
+    qreal bottom = p.y1;
     switch (p.kind) {
     case picture::Primitive::Kind::Point:
-        shape = QRectF(p.x1, p.y1, 0, 0);
         break;
     case picture::Primitive::Kind::Circle:
-        shape = QRectF(p.x1 - p.radius, p.y1 - p.radius, 2 * p.radius, 2 * p.radius);
+        left -= p.radius;
+        top -= p.radius;
+        right += p.radius;
+        bottom += p.radius;
         break;
     case picture::Primitive::Kind::Line:
-        shape = QRectF(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2)).normalized();
+        left = std::min(p.x1, p.x2);
+        top = std::min(p.y1, p.y2);
+        right = std::max(p.x1, p.x2);
+        bottom = std::max(p.y1, p.y2);
         break;
     }
     // Half the pen on every side, and as much again for the pixels that the
     // pen's round ends and the rounding to whole device pixels may touch.
     const qreal margin = PenWidthTwips;
-    return toWidget.mapRect(shape.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
+    const int x0 = qFloor((left - margin) * toWidget.m11() + toWidget.dx());
+    const int y0 = qFloor((top - margin) * toWidget.m22() + toWidget.dy());
+    const int x1 = qCeil((right + margin) * toWidget.m11() + toWidget.dx());
+    const int y1 = qCeil((bottom + margin) * toWidget.m22() + toWidget.dy());
+    return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
 } // namespace
@@ -321,6 +334,15 @@ void PictureBox::paintEvent(QPaintEvent *event)
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setBrush(Qt::NoBrush);
+    // Lines drawn with the pen that follow one another in one colour are
+    // stroked together: their outlines are filled as one, which paints the
+    // pixels that each paints alone, for the cost of one stroke.
+    std::vector<QLineF> run;
+    const auto drawRun = [&painter, &run] {
+        if (!run.empty())
+            painter.drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
     // Only what reaches the area to paint is drawn; the rest would be cut
     // away pixel by pixel.
     const QRegion &area = event->region();
@@ -331,19 +353,36 @@ void PictureBox::paintEvent(QPaintEvent *event)
         const picture::Primitive &p = m_primitives[i];
         if (!area.intersects(paintedBounds(p, toWidget)))
             continue;
-        pen.setColor(toQColor(p.colour));
-        painter.setPen(pen);
-        switch (p.kind) {
-        case picture::Primitive::Kind::Point:
-            painter.drawPoint(QPointF(p.x1, p.y1));
-            break;
-        case picture::Primitive::Kind::Circle:
-        case picture::Primitive::Kind::Line:
-            if (!drawStamped(painter, p, pen, widgetToDevice, linesBefore))
-                m_drawnLines.push_back(p);
-            break;
+        const QColor colour = toQColor(p.colour);
+        if (colour != pen.color()) {
+            drawRun();
+            pen.setColor(colour);
         }
+        const Stamp *stamp = p.kind == picture::Primitive::Kind::Point
+                                 ? nullptr
+                                 : stampFor(p, pen, toWidget, widgetToDevice, linesBefore);
+        if (stamp) {
+            drawRun();
+            painter.setWorldTransform(QTransform());
+            painter.drawImage(stamp->bounds.topLeft(), stamp->pixels);
+            painter.setWorldTransform(toWidget);
+            continue;
+        }
+        if (p.kind == picture::Primitive::Kind::Line) {
+            if (run.empty())
+                painter.setPen(pen);
+            run.emplace_back(p.x1, p.y1, p.x2, p.y2);
+            m_drawnLines.push_back(p);
+            continue;
+        }
+        drawRun();
+        painter.setPen(pen);
+        if (p.kind == picture::Primitive::Kind::Point)
+            painter.drawPoint(QPointF(p.x1, p.y1));
+        else
+            painter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
     }
+    drawRun();
 }
 
 // A wide pen costs the toolkit a path stroked and filled for every circle and
@@ -353,24 +392,18 @@ void PictureBox::paintEvent(QPaintEvent *event)
 // and the same mapping to device pixels, into an image of its own that lies
 // on whole device pixels, and its pixels are copied from there: without
 // smoothing every pixel is the pen's colour or untouched, and a shift by whole
-// device pixels changes none of them. True when the pixels came from a stamp.
-bool PictureBox::drawStamped(QPainter &painter, const picture::Primitive &p, const QPen &pen,
-                             const QTransform &widgetToDevice, const picture::Primitives &linesBefore)
+// device pixels changes none of them. Null where the primitive is to be drawn
+// with the pen: at a device scale that is no whole number, and for a line
+// that is new.
+const PictureBox::Stamp *PictureBox::stampFor(const picture::Primitive &p, const QPen &pen,
+                                              const QTransform &toWidget, const QTransform &widgetToDevice,
+                                              const picture::Primitives &linesBefore)
 {
-    const QTransform toWidget = painter.worldTransform();
     const QTransform toDevice = toWidget * widgetToDevice;
     const qreal dpr = widgetToDevice.m11();
-    const auto drawDirectly = [&](QPainter &on) {
-        if (p.kind == picture::Primitive::Kind::Circle)
-            on.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
-        else
-            on.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
-    };
     if (widgetToDevice.type() > QTransform::TxScale || widgetToDevice.m22() != dpr || dpr != std::floor(dpr)
-        || dpr < 1) {
-        drawDirectly(painter);
-        return false;
-    }
+        || dpr < 1)
+        return nullptr;
     const QRect bounds = paintedBounds(p, toWidget);
     auto stamp = std::find_if(m_stamps.begin(), m_stamps.end(), [&](const Stamp &s) {
         return samePrimitive(s.primitive, p) && s.toDevice.m11() == toDevice.m11()
@@ -379,35 +412,32 @@ bool PictureBox::drawStamped(QPainter &painter, const picture::Primitive &p, con
                && s.toDevice.dy() - std::floor(s.toDevice.dy()) == toDevice.dy() - std::floor(toDevice.dy())
                && s.pixels.devicePixelRatio() == dpr && s.bounds == bounds;
     });
-    if (stamp == m_stamps.end()) {
-        if (p.kind == picture::Primitive::Kind::Line
-            && std::none_of(linesBefore.begin(), linesBefore.end(),
-                            [&p](const picture::Primitive &l) { return samePrimitive(l, p); })) {
-            // A line that is new may be gone at the next step: drawn here.
-            drawDirectly(painter);
-            return false;
-        }
-        // Enough for the circles and the lines that stay in both views; the
-        // oldest goes first.
-        if (m_stamps.size() >= 32)
-            m_stamps.erase(m_stamps.begin());
-        Stamp made{p, toDevice, bounds, QImage(bounds.size() * dpr, QImage::Format_ARGB32_Premultiplied)};
-        made.pixels.setDevicePixelRatio(dpr);
-        made.pixels.fill(Qt::transparent);
-        QPainter stampPainter(&made.pixels);
-        stampPainter.translate(-bounds.topLeft());
-        stampPainter.setTransform(toWidget, true);
-        stampPainter.setPen(pen);
-        stampPainter.setBrush(Qt::NoBrush);
-        drawDirectly(stampPainter);
-        stampPainter.end();
-        m_stamps.push_back(std::move(made));
-        stamp = m_stamps.end() - 1;
-    }
-    painter.setWorldTransform(QTransform());
-    painter.drawImage(stamp->bounds.topLeft(), stamp->pixels);
-    painter.setWorldTransform(toWidget);
-    return true;
+    if (stamp != m_stamps.end())
+        return &*stamp;
+    // A line that is new may be gone at the next step.
+    if (p.kind == picture::Primitive::Kind::Line
+        && std::none_of(linesBefore.begin(), linesBefore.end(),
+                        [&p](const picture::Primitive &l) { return samePrimitive(l, p); }))
+        return nullptr;
+    // Enough for the circles and the lines that stay in both views; the
+    // oldest goes first.
+    if (m_stamps.size() >= 32)
+        m_stamps.erase(m_stamps.begin());
+    Stamp made{p, toDevice, bounds, QImage(bounds.size() * dpr, QImage::Format_ARGB32_Premultiplied)};
+    made.pixels.setDevicePixelRatio(dpr);
+    made.pixels.fill(Qt::transparent);
+    QPainter stampPainter(&made.pixels);
+    stampPainter.translate(-bounds.topLeft());
+    stampPainter.setTransform(toWidget, true);
+    stampPainter.setPen(pen);
+    stampPainter.setBrush(Qt::NoBrush);
+    if (p.kind == picture::Primitive::Kind::Circle)
+        stampPainter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
+    else
+        stampPainter.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
+    stampPainter.end();
+    m_stamps.push_back(std::move(made));
+    return &m_stamps.back();
 }
 
 // Taken, so that the release comes back here and the click rule sees it.

@@ -87,8 +87,6 @@ private:
     QTransform twipsToWidget() const;
     void updateChanged(const picture::Primitives &before, const picture::Primitives &after);
     void paintBorder(QPainter &painter);
-    bool drawStamped(QPainter &painter, const picture::Primitive &p, const QPen &pen,
-                     const QTransform &widgetToDevice, const picture::Primitives &linesBefore);
 
     // A circle's or a line's pixels at one scale of the device: drawn where
     // it lies, with the picture's pen, inside `bounds` (device-independent
@@ -100,6 +98,8 @@ private:
         QRect bounds;
         QImage pixels;
     };
+    const Stamp *stampFor(const picture::Primitive &p, const QPen &pen, const QTransform &toWidget,
+                          const QTransform &widgetToDevice, const picture::Primitives &linesBefore);
 
     picture::Primitives m_primitives;
     std::vector<size_t> m_shown; // indices of the primitives that show, in drawing order
