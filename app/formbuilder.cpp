@@ -207,7 +207,11 @@ QWidget *label(const layout::Control &c, QWidget *parent)
 {
     auto *label = new CaptionLabel(layout::shownText(c), parent);
     label->setAlignment(horizontal(c.align) | Qt::AlignTop);
-    label->setAutoFillBackground(false);
+    // A caption on the window's own colour lies behind the decorations and
+    // is left to the window's background. Filled, it would be opaque, and
+    // every move of a box in the picture would cost the toolkit the union of
+    // the window's opaque controls over again.
+    label->setAutoFillBackground(c.background != layout::Background);
     label->setFocusPolicy(Qt::NoFocus);
     setColour(label, QPalette::WindowText, c.foreground);
     setColour(label, QPalette::Window, c.background);
