@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -110,6 +112,54 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
 };
 
+// A borderless box in the picture that starts empty shows nothing but its
+// background until its first text, yet the toolkit measures its font each time
+// the font is set and each time the box is painted, and so loads a font that
+// nothing is drawn in. Until that first text the box keeps its font without
+// laying anything out in it, and paints its background as the toolkit paints
+// an empty box.
+class PictureTextBox : public QLineEdit
+{
+public:
+    explicit PictureTextBox(QWidget *parent)
+        : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::textChanged, this, &PictureTextBox::takeFont);
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (m_fontHeld && event->type() == QEvent::FontChange)
+            QWidget::changeEvent(event); // repainted and measured again, as with any new font
+        else
+            QLineEdit::changeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!m_fontHeld) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    }
+
+private:
+    void takeFont()
+    {
+        m_fontHeld = false;
+        disconnect(this, &QLineEdit::textChanged, this, &PictureTextBox::takeFont);
+        QEvent fontChange(QEvent::FontChange);
+        QLineEdit::changeEvent(&fontChange);
+    }
+
+    bool m_fontHeld = true;
+};
+
 // --- one factory for each kind of control ---
 
 QWidget *textBox(const layout::Control &c, QWidget *parent)
@@ -118,13 +168,15 @@ QWidget *textBox(const layout::Control &c, QWidget *parent)
     // it would inherit is the window's, which the form never shows in a text
     // box but which costs the font system a search of its own: its own font
     // first (the one the form is built at), then its text.
-    auto *edit = new QLineEdit(parent);
+    const bool emptyInPicture = c.in == layout::Container::Picture && !c.border && layout::shownText(c).isEmpty();
+    QLineEdit *edit = emptyInPicture ? new PictureTextBox(parent) : new QLineEdit(parent);
+    // The readouts are written by the program only. Made read-only first:
+    // the change measures the text cursor's place in the box's font.
+    edit->setReadOnly(true);
     edit->setFont(makeFont(c.font, 1.0));
     edit->setText(layout::shownText(c));
     edit->setAlignment(horizontal(c.align) | Qt::AlignVCenter);
     edit->setFrame(c.border);
-    // The readouts are written by the program only.
-    edit->setReadOnly(true);
     edit->setCursorPosition(0);
     setColour(edit, QPalette::Text, c.foreground);
     setColour(edit, QPalette::Base, c.background);

@@ -1,6 +1,7 @@
 #include "app/formbuilder.h"
 #include "app/layout.h"
 #include "app/mainform.h"
+#include "picture/colours.h"
 #include "picture/picturebox.h"
 #include "support/desktop.h"
 #include "support/window.h"
@@ -76,7 +77,9 @@ QImage onScreen(QWidget &window)
     QPaintDevice *device = window.backingStore()->paintDevice();
     if (device->devType() != QInternal::Image)
         return {};
-    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
+    // A deep copy: sharing the store's image would make the toolkit's next
+    // paint detach it and lose the clip to the area it repaints.
+    return static_cast<const QImage *>(device)->copy().convertToFormat(QImage::Format_RGB32);
 }
 
 // The first pixel where two images differ, or a note on their sizes; empty
@@ -208,6 +211,8 @@ private slots:
     void theWindowLooksAsBefore_data();
     void theWindowLooksAsBefore();
     void fontsDrawAsTheLayoutFacesDid();
+    void emptyBoxesInThePicturePaintAsEmptyBoxes();
+    void boxesInThePictureDrawTheirTextsInTheirFonts();
 };
 
 void tst_Repaint::initTestCase()
@@ -353,6 +358,78 @@ void tst_Repaint::fontsDrawAsTheLayoutFacesDid()
         QCOMPARE(QFontInfo(now).family(), QFontInfo(before).family());
         const QString differs = difference(draw(now), draw(before));
         QVERIFY2(differs.isEmpty(), qPrintable(QLatin1String(c.name) + QStringLiteral(": ") + differs));
+    }
+}
+
+const char *const BoxesInThePicture[] = {"Text7", "Text8", "Text10", "Text11"};
+
+// The boxes in the picture that start empty do not measure their fonts
+// until their first text, and paint themselves meanwhile, over a drawing
+// too: the window looks as it does once they have had a text and lost it
+// again.
+void tst_Repaint::emptyBoxesInThePicturePaintAsEmptyBoxes()
+{
+    MainForm form(inertPlatform());
+    form.setZoom(testsupport::testZoom());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A line through each box, as a drawing may pass under one that stays
+    // empty.
+    picture::Primitives lines;
+    for (const char *name : BoxesInThePicture) {
+        const layout::Rect at = layout::control(name).at;
+        picture::Primitive line;
+        line.kind = picture::Primitive::Kind::Line;
+        line.x1 = static_cast<float>(at.left - 60);
+        line.x2 = static_cast<float>(at.left + at.width + 60);
+        line.y1 = line.y2 = static_cast<float>(at.top + at.height / 2);
+        line.colour = picture::FillColour;
+        lines.push_back(line);
+    }
+    form.findChild<PictureBox *>(QStringLiteral("Picture1"))->setPrimitives(lines);
+    settle();
+    const QImage atStart = onScreen(form);
+    for (const char *name : BoxesInThePicture) {
+        auto *box = form.findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY2(box->text().isEmpty(), name);
+        box->setText(QStringLiteral("F12"));
+        settle();
+        box->clear();
+    }
+    settle();
+    const QString differs = difference(atStart, onScreen(form));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// Once they show a text, those boxes draw it as a box made with the same
+// font and settings does, also when the window was zoomed before it came.
+void tst_Repaint::boxesInThePictureDrawTheirTextsInTheirFonts()
+{
+    MainForm form(inertPlatform());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    settle();
+    form.setZoom(testsupport::testZoom());
+    settle();
+    form.findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(5);
+    form.findChild<QScrollBar *>(QStringLiteral("HScroll2"))->setValue(-3);
+    form.findChild<QRadioButton *>(QString::fromLatin1(Views[0]))->click();
+    settle();
+    for (const char *name : BoxesInThePicture) {
+        auto *box = form.findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY2(!box->text().isEmpty(), name);
+        QLineEdit made(box->parentWidget());
+        made.setReadOnly(true);
+        made.setFont(box->font());
+        made.setText(box->text());
+        made.setPalette(box->palette());
+        made.setFrame(box->hasFrame());
+        made.setAlignment(box->alignment());
+        made.setTextMargins(box->textMargins());
+        made.setCursorPosition(0);
+        made.setGeometry(box->geometry());
+        const QString differs = difference(box->grab().toImage(), made.grab().toImage());
+        QVERIFY2(differs.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + differs));
     }
 }
 
