@@ -392,21 +392,23 @@ void buildForm(QWidget *window, FormControls &controls, const std::vector<layout
 
 void zoomForm(QWidget *window, const FormControls &controls, double zoom, const std::vector<layout::Control> &table)
 {
-    // The style first, so that the controls are placed with its sizes. At
-    // 100 % that is the application's own, and the window is built with it
-    // as it is. The old one goes once no widget uses it.
-    auto *old = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly);
-    ZoomStyle *style = nullptr;
-    if (zoom != 1.0) {
+    // The style first, so that the controls are placed with its sizes. The
+    // window is built with the application's own, and keeps it until its
+    // first zoom other than 100 %; from then on every widget has the one
+    // style of the window, which takes each new zoom. A new style for each
+    // zoom would cost every widget a round of its own (it lays out its text
+    // again, the panel its scroll bar and its text) before it takes its new
+    // font and place; every widget takes those below, and asks the style
+    // for its sizes again as it does.
+    if (auto *style = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly)) {
+        style->setZoom(zoom);
+    } else if (zoom != 1.0) {
         style = new ZoomStyle(zoom);
         style->setParent(window);
-    }
-    if (style || old) {
         window->setStyle(style);
         for (QWidget *w : window->findChildren<QWidget *>())
             w->setStyle(style);
     }
-    delete old;
     window->setFont(windowFont(zoom));
 
     const twips::Scale scale(zoom);

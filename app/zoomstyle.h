@@ -23,6 +23,10 @@ public:
     explicit ZoomStyle(double zoom);
 
     double zoom() const { return m_zoom; }
+    // A new zoom, at 1 the base style's sizes and painting. Nothing is told
+    // of it: the widgets ask for their sizes as they are placed and painted,
+    // so the one who changes it places and paints them again.
+    void setZoom(double zoom) { m_zoom = zoom; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;

@@ -186,6 +186,7 @@ private slots:
     void plainFramesAreTheBaseStylesPixels_data();
     void plainFramesAreTheBaseStylesPixels();
     void zoomKeepsTheState();
+    void theFocusRingStaysThroughAStep();
     void aGrowingWindowStaysOnTheScreen_data();
     void aGrowingWindowStaysOnTheScreen();
     void neverSmallerThanTheZoomsLayout_data() { addZoomRows(); }
@@ -557,6 +558,25 @@ void tst_Zoom::zoomKeepsTheState()
     for (const auto &row : layout::controls())
         resized << find(form, row.name)->geometry();
     QCOMPARE(resized, at200);
+}
+
+// A keyboard user who zooms sees the ring where the focus is, round the
+// control at its new size and 2 pixels times the new zoom wide, up and down.
+void tst_Zoom::theFocusRingStaysThroughAStep()
+{
+    MainForm form(inertPlatform());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *bar = find<QScrollBar>(form, "HScroll1");
+    QCOMPARE(QApplication::focusWidget(), bar);
+    auto *ring = find<QFocusFrame>(form, "FocusRing");
+    for (const int percent : {150, 125, 100}) {
+        form.setZoom(percent);
+        QVERIFY2(ring->isVisible(), qPrintable(QStringLiteral("at %1 %").arg(percent)));
+        const int width = qRound(2 * percent / 100.0);
+        QCOMPARE(ring->geometry(), bar->geometry().adjusted(-width, -width, width, width));
+    }
 }
 
 void tst_Zoom::aGrowingWindowStaysOnTheScreen_data()
