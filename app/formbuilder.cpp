@@ -414,7 +414,6 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
     const twips::Scale scale(zoom);
     for (const auto &c : table) {
         QWidget *w = controlOf(controls, c);
-        w->setFont(makeFont(c.font, zoom));
         if (c.kind == layout::Kind::Picture)
             static_cast<PictureBox *>(w)->setZoom(zoom); // its border, before the boxes inside it are placed
         if (c.kind == layout::Kind::Panel)
@@ -430,6 +429,11 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
         if (c.in == layout::Container::Picture)
             geometry.translate(controls.Picture1->contentsRect().topLeft());
         w->setGeometry(geometry);
+        // The font last. The panel lays out its text again whenever its font
+        // or the width of its text changes; that width takes the style's
+        // scroll bar at the new zoom only as the panel is placed. Given its
+        // font first, the panel would lay out its text three times.
+        w->setFont(makeFont(c.font, zoom));
     }
 
     const QRect client = formClientRect(zoom);
