@@ -1,6 +1,8 @@
 // The window as a user meets it, each case beside its floor: one scroll step
 // beside the least that a step must repaint in bare Qt; the zoom step from
-// 100 % to 125 % beside a window with one caption placed at the same zoom;
+// 100 % to 125 % beside the least that bare Qt does to relay out and repaint
+// the same controls, and beside a window with one caption placed at the same
+// zoom;
 // the start of a process of its own, to its first painted window and to its
 // exit, with its peak memory, beside the one-caption window, which pays for
 // the font system's start; and the instructions of the steps and the start,
