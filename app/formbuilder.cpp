@@ -393,13 +393,12 @@ void buildForm(QWidget *window, FormControls &controls, const std::vector<layout
 void zoomForm(QWidget *window, const FormControls &controls, double zoom, const std::vector<layout::Control> &table)
 {
     // The style first, so that the controls are placed with its sizes. The
-    // window is built with the application's own, and keeps it until its
-    // first zoom other than 100 %; from then on every widget has the one
-    // style of the window, which takes each new zoom. A new style for each
-    // zoom would cost every widget a round of its own (it lays out its text
-    // again, the panel its scroll bar and its text) before it takes its new
-    // font and place; every widget takes those below, and asks the style
-    // for its sizes again as it does.
+    // window is built with the application's own and keeps it up to its
+    // first zoom other than 100 %; from then on every widget has the
+    // window's one ZoomStyle, which takes each new zoom. A new style at each
+    // step would cost every widget a round of its own (the text boxes and
+    // the panel would lay out their texts once more) before the new place
+    // and font below, with which each asks the style for its sizes anew.
     if (auto *style = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly)) {
         style->setZoom(zoom);
     } else if (zoom != 1.0) {

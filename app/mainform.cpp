@@ -98,7 +98,7 @@ void MainForm::setZoom(int percent)
     setMinimumSize(zoom::clientSize(percent));
     // The layout with what the form state puts elsewhere: the panel's text
     // at the size the program gave it, so that the panel takes one font and
-    // lays out its text once; then the boxes the program moved.
+    // not the row's first; then the boxes the program moved.
     std::vector<layout::Control> table = layout::controls();
     if (InfoFontSize)
         for (layout::Control &c : table)
