@@ -33,6 +33,11 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::FocusOut) {
         if (m_frame->widget() == watched)
             m_frame->setWidget(nullptr);
+    } else if (event->type() == QEvent::StyleChange && m_frame->widget() == watched) {
+        // The toolkit's frame hides itself when its control takes another
+        // style, as the controls do at the window's first zoom step: it
+        // stays, and follows the control to its new place.
+        m_frame->show();
     }
     return false;
 }

@@ -11,7 +11,8 @@ class QWidget;
 // window's text colour, drawn just outside the control so that it covers none
 // of it. It shows once the keyboard has moved the focus (Tab, Shift+Tab, the
 // arrows of the option buttons) and then follows the focus among the watched
-// controls, also when a click moves it; it hides while the window is inactive.
+// controls, also when a click moves it, and through the zoom's steps; it
+// hides while the window is inactive.
 // It is the QFocusFrame named "FocusRing": screen readers do not see it, and
 // the mouse goes through it.
 class FocusRing : public QObject

@@ -444,27 +444,27 @@ void buildForm(QWidget *window, FormControls &controls, const std::vector<layout
 
 void zoomForm(QWidget *window, const FormControls &controls, double zoom, const std::vector<layout::Control> &table)
 {
-    // The style first, so that the controls are placed with its sizes. At
-    // 100 % that is the application's own, and the window is built with it
-    // as it is. The old one goes once no widget uses it.
-    auto *old = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly);
-    ZoomStyle *style = nullptr;
-    if (zoom != 1.0) {
+    // The style first, so that the controls are placed with its sizes. The
+    // window is built with the application's own and keeps it up to its
+    // first zoom other than 100 %; from then on every widget has the
+    // window's one ZoomStyle, which takes each new zoom. A new style at each
+    // step would cost every widget a round of its own (the text boxes and
+    // the panel would lay out their texts once more) before the new place
+    // and font below, with which each asks the style for its sizes anew.
+    if (auto *style = window->findChild<ZoomStyle *>(QString(), Qt::FindDirectChildrenOnly)) {
+        style->setZoom(zoom);
+    } else if (zoom != 1.0) {
         style = new ZoomStyle(zoom);
         style->setParent(window);
-    }
-    if (style || old) {
         window->setStyle(style);
         for (QWidget *w : window->findChildren<QWidget *>())
             w->setStyle(style);
     }
-    delete old;
     window->setFont(windowFont(zoom));
 
     const twips::Scale scale(zoom);
     for (const auto &c : table) {
         QWidget *w = controlOf(controls, c);
-        w->setFont(makeFont(c.font, zoom));
         if (c.kind == layout::Kind::Picture)
             static_cast<PictureBox *>(w)->setZoom(zoom); // its border, before the boxes inside it are placed
         if (c.kind == layout::Kind::Panel)
@@ -480,6 +480,11 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
         if (c.in == layout::Container::Picture)
             geometry.translate(controls.Picture1->contentsRect().topLeft());
         w->setGeometry(geometry);
+        // The font last. The panel lays out its text again whenever its font
+        // or the width of its text changes; that width takes the style's
+        // scroll bar at the new zoom only as the panel is placed. Given its
+        // font first, the panel would lay out its text three times.
+        w->setFont(makeFont(c.font, zoom));
     }
 
     const QRect client = formClientRect(zoom);

@@ -26,8 +26,9 @@ void buildForm(QWidget *window, FormControls &controls,
 
 // Places a built form at a zoom (1 at 100 %, 2 at 200 %): every control's
 // geometry and font from its row, the picture's drawing scale and border, the
-// panel's border, the decorations, the toolkit style's sizes (ZoomStyle, set
-// on the window and every widget in it) and the window's font; then the
+// panel's border, the decorations, the toolkit style's sizes (one ZoomStyle,
+// set on the window and every widget in it at the first zoom other than 1,
+// and given every zoom after that) and the window's font; then the
 // client area takes the zoomed size, unless the window is maximised or full
 // screen. Nothing else of the controls changes: their texts, values, states,
 // the focus and the picture's drawing stay. The boxes that the program moves

@@ -88,16 +88,26 @@ void MainForm::setZoom(int percent)
     if (percent == m_zoom)
         return; // the form is placed at this zoom already
     m_zoom = percent;
+    // Every control takes a new font and place, and the window a new size:
+    // the window is painted once, all of it, when everything is in place,
+    // and nothing is marked for painting as each control changes.
+    setUpdatesEnabled(false);
     // Before the controls are placed, so that a step down can shrink the
     // window; a window system that hands the window an older, smaller size
     // (a compositor may, when a dialog opens) gets this one instead.
     setMinimumSize(zoom::clientSize(percent));
-    zoomForm(this, *this, zoom::factor(percent));
-    // What the form state puts elsewhere than the layout: the panel's font
-    // size, and the boxes the program moved.
-    Text12_Change();
+    // The layout with what the form state puts elsewhere: the panel's text
+    // at the size the program gave it, so that the panel takes one font and
+    // not the row's first; then the boxes the program moved.
+    std::vector<layout::Control> table = layout::controls();
+    if (InfoFontSize)
+        for (layout::Control &c : table)
+            if (controlOf(*this, c) == Text12)
+                c.font.points = *InfoFontSize;
+    zoomForm(this, *this, zoom::factor(percent), table);
     for (auto it = m_movedLefts.cbegin(); it != m_movedLefts.cend(); ++it)
         moveInPicture(it.key(), it.value());
+    setUpdatesEnabled(true);
     keepOnScreen();
 }
 

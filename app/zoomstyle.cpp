@@ -1,6 +1,7 @@
 #include "app/zoomstyle.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -33,6 +34,36 @@ bool scales(QStyle::PixelMetric metric)
     default:
         return false;
     }
+}
+
+// Fills a plain box frame as four bands in the frame's colour, the device
+// pixels that the base style strokes with its rings of one-pixel lines:
+// false, and nothing painted, for any other frame, and where the painter
+// does not keep device pixels whole or smooths.
+bool fillPlainBox(const QStyleOptionFrame &frame, QPainter *painter, const QWidget *widget)
+{
+    if (frame.frameShape != QFrame::Box || (frame.state & (QStyle::State_Sunken | QStyle::State_Raised))
+        || frame.lineWidth <= 0 || painter->transform().type() > QTransform::TxTranslate
+        || painter->testRenderHint(QPainter::Antialiasing))
+        return false;
+    // The base style draws in device pixels, the rectangle and the width
+    // rounded to them.
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const auto device = [ratio](int v) { return qRound(ratio * v); };
+    const QRect r(device(frame.rect.x()), device(frame.rect.y()), device(frame.rect.width()),
+                  device(frame.rect.height()));
+    const int width = device(frame.lineWidth);
+    if (2 * width >= std::min(r.width(), r.height()))
+        return false;
+    const QColor colour = frame.palette.color(widget ? widget->foregroundRole() : QPalette::WindowText);
+    painter->save();
+    painter->scale(1 / ratio, 1 / ratio);
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), colour);
+    painter->fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
+    painter->fillRect(QRect(r.right() + 1 - width, r.top() + width, width, r.height() - 2 * width), colour);
+    painter->restore();
+    return true;
 }
 
 } // namespace
@@ -95,4 +126,12 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void ZoomStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
+{
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    if (!(element == CE_ShapedFrame && frame && fillPlainBox(*frame, painter, widget)))
+        QProxyStyle::drawControl(element, option, painter, widget);
 }

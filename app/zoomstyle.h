@@ -9,7 +9,10 @@
 // check and option indicators, are painted as at 100 % and enlarged by the
 // zoom, as on a screen with that many device pixels to the pixel, so that
 // their arrows, ticks and dots grow with them. Everything else it paints as
-// usual, in the zoomed rectangles and with the zoomed fonts of the controls.
+// usual, in the zoomed rectangles and with the zoomed fonts of the controls;
+// a plain box frame (the information panel's) as bands filled in the frame's
+// colour, the same device pixels as the base style's rings of one-pixel
+// lines, which cost it a stroke of every pixel of their length.
 //
 // The base is a fresh instance of the application's style; a widget uses this
 // one only once it is set on it (QWidget::setStyle does not pass it on).
@@ -20,6 +23,10 @@ public:
     explicit ZoomStyle(double zoom);
 
     double zoom() const { return m_zoom; }
+    // A new zoom, at 1 the base style's sizes and painting. Nothing is told
+    // of it: the widgets ask for their sizes as they are placed and painted,
+    // so the one who changes it places and paints them again.
+    void setZoom(double zoom) { m_zoom = zoom; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
@@ -27,6 +34,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 
 private:
     template<typename Option, typename Draw>

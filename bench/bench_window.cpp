@@ -1,6 +1,8 @@
 // The window as a user meets it, each case beside its floor: one scroll step
 // beside the least that a step must repaint in bare Qt; the zoom step from
-// 100 % to 125 % beside a window with one caption placed at the same zoom;
+// 100 % to 125 % beside the least that bare Qt does to relay out and repaint
+// the same controls, and beside a window with one caption placed at the same
+// zoom;
 // the start of a process of its own, to its first painted window and to its
 // exit, with its peak memory, beside the one-caption window, which pays for
 // the font system's start; and the instructions of the steps and the start,
@@ -21,6 +23,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/window.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -32,9 +35,11 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <chrono>
@@ -392,6 +397,145 @@ void zoomOneLabel(QWidget &window, QLabel &label, int percent)
     window.resize(zoom::clientSize(percent));
 }
 
+// The least that a zoom step must do in bare Qt: a window of plain Qt
+// widgets, one of the kind of each control of the window (a plain frame
+// filled with the picture's background in the picture's place), with the
+// window's texts, colours, frames, states and focus, stacked as the window
+// stacks them; zoomed by giving each the font and the rectangle that its
+// control has at that zoom and the window its size, then painted. Nothing of
+// the program's style at the zoom, its decorations or its picture. The
+// fonts and rectangles are taken from the window itself at each zoom.
+class MinimumRelayout : public QWidget
+{
+public:
+    explicit MinimumRelayout(const std::vector<int> &percents)
+    {
+        MainForm form(inertPlatform());
+        std::vector<QWidget *> controls;
+        QWidget *focus = nullptr;
+        for (const layout::Control &c : layout::controls()) {
+            auto *from = testsupport::find<QWidget>(&form, QString::fromLatin1(c.name));
+            QWidget *to = plainCopy(c.kind, from, c.in == layout::Container::Picture ? m_picture : this);
+            to->setPalette(from->palette());
+            to->setEnabled(from->isEnabled());
+            if (c.kind == layout::Kind::Picture)
+                m_picture = to;
+            if (from == form.focusWidget())
+                focus = to;
+            controls.push_back(from);
+            m_widgets.push_back(to);
+        }
+        for (const int percent : percents) {
+            form.setZoom(percent);
+            std::vector<Place> &places = m_places[percent];
+            for (QWidget *from : controls)
+                places.push_back({from->font(), from->geometry()});
+        }
+        zoomTo(percents.front());
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+
+    void zoomTo(int percent)
+    {
+        const std::vector<Place> &places = m_places.at(percent);
+        for (size_t i = 0; i < m_widgets.size(); ++i) {
+            m_widgets[i]->setFont(places[i].font);
+            m_widgets[i]->setGeometry(places[i].geometry);
+        }
+        resize(zoom::clientSize(percent));
+    }
+
+private:
+    struct Place
+    {
+        QFont font;
+        QRect geometry;
+    };
+
+    static QWidget *plainCopy(layout::Kind kind, QWidget *from, QWidget *parent)
+    {
+        switch (kind) {
+        case layout::Kind::Label: {
+            auto *f = static_cast<QLabel *>(from);
+            auto *to = new QLabel(f->text(), parent);
+            to->setAlignment(f->alignment());
+            to->setAutoFillBackground(f->autoFillBackground());
+            return to;
+        }
+        case layout::Kind::TextBox: {
+            auto *f = static_cast<QLineEdit *>(from);
+            auto *to = new QLineEdit(f->text(), parent);
+            to->setFrame(f->hasFrame());
+            to->setAlignment(f->alignment());
+            to->setReadOnly(true);
+            return to;
+        }
+        case layout::Kind::Panel: {
+            auto *f = static_cast<QTextEdit *>(from);
+            auto *to = new QTextEdit(parent);
+            to->setReadOnly(true);
+            to->setFrameStyle(f->frameStyle());
+            to->setLineWidth(f->lineWidth());
+            to->setVerticalScrollBarPolicy(f->verticalScrollBarPolicy());
+            to->setHorizontalScrollBarPolicy(f->horizontalScrollBarPolicy());
+            to->document()->setDefaultTextOption(f->document()->defaultTextOption());
+            to->viewport()->setPalette(f->viewport()->palette());
+            to->setAttribute(Qt::WA_OpaquePaintEvent);
+            to->setPlainText(f->toPlainText());
+            return to;
+        }
+        case layout::Kind::ScrollBar: {
+            auto *f = static_cast<QScrollBar *>(from);
+            auto *to = new QScrollBar(f->orientation(), parent);
+            to->setRange(f->minimum(), f->maximum());
+            to->setValue(f->value());
+            return to;
+        }
+        case layout::Kind::Picture: {
+            auto *to = new QFrame(parent);
+            to->setAutoFillBackground(true);
+            return to;
+        }
+        case layout::Kind::OptionButton: {
+            auto *f = static_cast<QRadioButton *>(from);
+            auto *to = new QRadioButton(f->text(), parent);
+            to->setChecked(f->isChecked());
+            to->setAutoFillBackground(f->autoFillBackground());
+            return to;
+        }
+        case layout::Kind::CheckBox: {
+            auto *f = static_cast<QCheckBox *>(from);
+            auto *to = new QCheckBox(f->text(), parent);
+            to->setChecked(f->isChecked());
+            to->setAutoFillBackground(f->autoFillBackground());
+            return to;
+        }
+        case layout::Kind::PushButton: {
+            auto *f = static_cast<QPushButton *>(from);
+            auto *to = new QPushButton(f->text(), parent);
+            to->setAutoDefault(f->autoDefault());
+            return to;
+        }
+        }
+        return new QWidget(parent);
+    }
+
+    QWidget *m_picture = nullptr;
+    std::vector<QWidget *> m_widgets; // in the order of the layout's rows
+    std::map<int, std::vector<Place>> m_places;
+};
+
+void zoomStepMinimumFloor(benchmark::State &state)
+{
+    MinimumRelayout floor({100, 125});
+    if (!showAndPaint(floor)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    zoomSteps(state, floor, [&](int percent) { floor.zoomTo(percent); });
+}
+
 void zoomStepFloor(benchmark::State &state)
 {
     std::unique_ptr<QWidget> window = oneLabelWindow();
@@ -536,8 +680,8 @@ Q_NEVER_INLINE void countedWork(const std::function<void()> &work)
 // The work of one counted case, run in a process of its own under
 // callgrind; prints how many steps were counted. Cases: step:force,
 // step:field, floor:force, floor:field (one round of the walk first, then
-// two counted), zoom:form, zoom:label (one zoom step first, then three
-// counted, the way back not counted).
+// two counted), zoom:form, zoom:relayout, zoom:label (one zoom step first,
+// then three counted, the way back not counted).
 int runCountChild(int argc, char **argv, const QString &which)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -581,6 +725,11 @@ int runCountChild(int argc, char **argv, const QString &which)
             MainForm *f = form.get();
             zoomTo = [f](int percent) { f->setZoom(percent); };
             window = std::move(form);
+        } else if (parts[1] == QLatin1String("relayout")) {
+            auto floor = std::make_unique<MinimumRelayout>(std::vector<int>{100, 125});
+            MinimumRelayout *f = floor.get();
+            zoomTo = [f](int percent) { f->zoomTo(percent); };
+            window = std::move(floor);
         } else {
             window = oneLabelWindow();
             QWidget *w = window.get();
@@ -684,15 +833,23 @@ void registerBenchmarks()
         }
     }
 
-    const char *zoomFloor = "zoom_step_floor/one_label/100_to_125";
-    benchmark::RegisterBenchmark(zoomFloor, zoomStepFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("zoom_step/MainForm/100_to_125",
-                                 [zoomFloor](benchmark::State &state) {
-                                     state.SetLabel(bench::floorLabel(zoomFloor));
-                                     zoomStep(state);
-                                 })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    // The zoom step beside each of its floors, one row of the window for
+    // each: the least that bare Qt does for the same controls, and one caption.
+    const std::pair<const char *, void (*)(benchmark::State &)> zoomFloors[] = {
+        {"minimum_relayout", zoomStepMinimumFloor},
+        {"one_label", zoomStepFloor},
+    };
+    for (const auto &[floorName, floorCase] : zoomFloors) {
+        const std::string floor = std::string("zoom_step_floor/") + floorName + "/100_to_125";
+        benchmark::RegisterBenchmark(floor.c_str(), floorCase)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("zoom_step/MainForm/100_to_125/beside:") + floorName).c_str(),
+                                     [floor](benchmark::State &state) {
+                                         state.SetLabel(bench::floorLabel(floor));
+                                         zoomStep(state);
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 
     // Each of these reports medians over the same alternating starts, taken
     // once.
@@ -730,9 +887,13 @@ void registerBenchmarks()
         registerCount(std::string("instructions/scroll_step/HScroll1/") + view + "_view",
                       count((std::string("step:") + view).c_str()), true, nullptr, floor);
     }
-    registerCount("instructions/zoom_step_floor/one_label/100_to_125", count("zoom:label"), true, nullptr, "");
-    registerCount("instructions/zoom_step/MainForm/100_to_125", count("zoom:form"), true, nullptr,
-                  "instructions/zoom_step_floor/one_label/100_to_125");
+    for (const auto &[floorName, floorCase] : {std::pair{"minimum_relayout", "zoom:relayout"},
+                                               std::pair{"one_label", "zoom:label"}}) {
+        const std::string floor = std::string("instructions/zoom_step_floor/") + floorName + "/100_to_125";
+        registerCount(floor, count(floorCase), true, nullptr, "");
+        registerCount(std::string("instructions/zoom_step/MainForm/100_to_125/beside:") + floorName,
+                      count("zoom:form"), true, nullptr, floor);
+    }
     // The start: from the first instruction of the process to the first paint.
     const auto start = [](const char *which) {
         return QStringList{QString::fromLatin1(ChildFlag) + QLatin1String(which), QString::fromLatin1(ExitAtPaint)};

@@ -9,6 +9,7 @@
 #include <QBackingStore>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -210,6 +211,7 @@ private slots:
     void aStepRepaintsOnlyWhatChanged();
     void theWindowLooksAsBefore_data();
     void theWindowLooksAsBefore();
+    void aZoomStepLooksAsAWindowOpenedAtItsZoom();
     void fontsDrawAsTheLayoutFacesDid();
     void emptyBoxesInThePicturePaintAsEmptyBoxes();
     void boxesInThePictureDrawTheirTextsInTheirFonts();
@@ -314,6 +316,48 @@ void tst_Repaint::theWindowLooksAsBefore()
         QVERIFY2(onScreenDiffers.isEmpty(), qPrintable(describe(step) + QStringLiteral(", the window: ") + onScreenDiffers));
         const QString pictureDiffers = difference(newPicture, oldPicture);
         QVERIFY2(pictureDiffers.isEmpty(), qPrintable(describe(step) + QStringLiteral(", the picture: ") + pictureDiffers));
+    }
+}
+
+// A zoom step paints the whole window again, up or down, after anything the
+// pupil did: what is on the screen then is what a window opened at that zoom
+// shows after the same, pixel for pixel (the panel's text at the form
+// state's size, the boxes the program moved where it moved them).
+void tst_Repaint::aZoomStepLooksAsAWindowOpenedAtItsZoom()
+{
+    if (testsupport::testZoom() != 100)
+        QSKIP("the walk of zooms is the same at any test zoom");
+    const auto pupil = [](MainForm &form) {
+        act(form, {"HScroll3", 30}); // the charge labels move
+        act(form, {"HScroll1", 5});
+        act(form, {"HScroll2", -5});
+        act(form, {"Option1"}); // the force labels move
+        form.findChild<QPushButton *>(QStringLiteral("Command5"))->click(); // the help
+        settle();
+    };
+    // The windows opened at each zoom first, each the active window as it
+    // is drawn, as the zoomed one is after them.
+    const int walk[] = {125, 150, 200, 125, 100};
+    std::map<int, QImage> opened;
+    for (const int percent : walk) {
+        if (opened.count(percent))
+            continue;
+        MainForm at(inertPlatform());
+        at.setZoom(percent);
+        at.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&at));
+        pupil(at);
+        opened[percent] = at.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    MainForm form(inertPlatform());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    pupil(form);
+    for (const int percent : walk) {
+        form.setZoom(percent);
+        settle();
+        const QString differs = difference(onScreen(form), opened[percent]);
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("at %1 %: ").arg(percent) + differs));
     }
 }
 

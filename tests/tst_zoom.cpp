@@ -1,6 +1,7 @@
 #include "app/layout.h"
 #include "app/mainform.h"
 #include "app/zoom.h"
+#include "app/zoomstyle.h"
 #include "picture/picturebox.h"
 #include "tests/support/desktop.h"
 #include "tests/support/window.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusFrame>
+#include <QFrame>
+#include <QPainter>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,7 +183,10 @@ private slots:
     void pictureIsTheSameDrawing();
     void pictureAt200IsThe100WindowAtTwoDevicePixels();
     void partsAt200AreThe100WindowAtTwoDevicePixels();
+    void plainFramesAreTheBaseStylesPixels_data();
+    void plainFramesAreTheBaseStylesPixels();
     void zoomKeepsTheState();
+    void theFocusRingStaysThroughAStep();
     void aGrowingWindowStaysOnTheScreen_data();
     void aGrowingWindowStaysOnTheScreen();
     void neverSmallerThanTheZoomsLayout_data() { addZoomRows(); }
@@ -442,6 +448,58 @@ void tst_Zoom::partsAt200AreThe100WindowAtTwoDevicePixels()
     QVERIFY(lines >= 12);
 }
 
+void tst_Zoom::plainFramesAreTheBaseStylesPixels_data()
+{
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("1 px") << 1 << 1.0 << QPoint();
+    QTest::newRow("2 px on 2 device pixels to the pixel") << 2 << 2.0 << QPoint();
+    QTest::newRow("3 px on 3, moved by the painter") << 3 << 3.0 << QPoint(5, 3);
+    QTest::newRow("1 px on 1.5, odd rectangle") << 1 << 1.5 << QPoint(1, 0);
+}
+
+// The style at a zoom fills the information panel's plain box frame itself:
+// in the same device pixels as the base style's lines, on any screen.
+void tst_Zoom::plainFramesAreTheBaseStylesPixels()
+{
+    QFETCH(int, lineWidth);
+    QFETCH(qreal, devicePixelRatio);
+    QFETCH(QPoint, offset);
+    ZoomStyle zoomed(1.25);
+    QStyle *base = QApplication::style();
+    QFrame frame;
+    frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame.setLineWidth(lineWidth);
+    QPalette pal = frame.palette();
+    pal.setColor(QPalette::WindowText, QColor(200, 0, 50));
+    frame.setPalette(pal);
+    QStyleOptionFrame option;
+    option.initFrom(&frame);
+    option.rect = QRect(2, 1, 41, 23);
+    option.frameShape = QFrame::Box;
+    option.lineWidth = lineWidth;
+    const auto draw = [&](const QStyle *style) {
+        QImage image(QSize(50, 30) * devicePixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(offset);
+        style->drawControl(QStyle::CE_ShapedFrame, &option, &painter, &frame);
+        return image;
+    };
+    const QImage is = draw(&zoomed);
+    const QImage was = draw(base);
+    QCOMPARE(is.size(), was.size());
+    int framed = 0;
+    for (int y = 0; y < is.height(); ++y)
+        for (int x = 0; x < is.width(); ++x) {
+            QVERIFY2(is.pixel(x, y) == was.pixel(x, y), qPrintable(QStringLiteral("device pixel %1,%2").arg(x).arg(y)));
+            framed += QColor(is.pixel(x, y)) != Qt::white;
+        }
+    QVERIFY(framed > 0);
+}
+
 void tst_Zoom::zoomKeepsTheState()
 {
     testsupport::ScriptedDesktop desktop;
@@ -500,6 +558,25 @@ void tst_Zoom::zoomKeepsTheState()
     for (const auto &row : layout::controls())
         resized << find(form, row.name)->geometry();
     QCOMPARE(resized, at200);
+}
+
+// A keyboard user who zooms sees the ring where the focus is, round the
+// control at its new size and 2 pixels times the new zoom wide, up and down.
+void tst_Zoom::theFocusRingStaysThroughAStep()
+{
+    MainForm form(inertPlatform());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *bar = find<QScrollBar>(form, "HScroll1");
+    QCOMPARE(QApplication::focusWidget(), bar);
+    auto *ring = find<QFocusFrame>(form, "FocusRing");
+    for (const int percent : {150, 125, 100}) {
+        form.setZoom(percent);
+        QVERIFY2(ring->isVisible(), qPrintable(QStringLiteral("at %1 %").arg(percent)));
+        const int width = qRound(2 * percent / 100.0);
+        QCOMPARE(ring->geometry(), bar->geometry().adjusted(-width, -width, width, width));
+    }
 }
 
 void tst_Zoom::aGrowingWindowStaysOnTheScreen_data()
