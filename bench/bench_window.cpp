@@ -453,6 +453,17 @@ private:
         QRect geometry;
     };
 
+    // An option button or a check box with the text, state and background of `from`.
+    template<typename Button>
+    static QWidget *copyCheckable(QWidget *from, QWidget *parent)
+    {
+        auto *f = static_cast<Button *>(from);
+        auto *to = new Button(f->text(), parent);
+        to->setChecked(f->isChecked());
+        to->setAutoFillBackground(f->autoFillBackground());
+        return to;
+    }
+
     static QWidget *plainCopy(layout::Kind kind, QWidget *from, QWidget *parent)
     {
         switch (kind) {
@@ -497,20 +508,10 @@ private:
             to->setAutoFillBackground(true);
             return to;
         }
-        case layout::Kind::OptionButton: {
-            auto *f = static_cast<QRadioButton *>(from);
-            auto *to = new QRadioButton(f->text(), parent);
-            to->setChecked(f->isChecked());
-            to->setAutoFillBackground(f->autoFillBackground());
-            return to;
-        }
-        case layout::Kind::CheckBox: {
-            auto *f = static_cast<QCheckBox *>(from);
-            auto *to = new QCheckBox(f->text(), parent);
-            to->setChecked(f->isChecked());
-            to->setAutoFillBackground(f->autoFillBackground());
-            return to;
-        }
+        case layout::Kind::OptionButton:
+            return copyCheckable<QRadioButton>(from, parent);
+        case layout::Kind::CheckBox:
+            return copyCheckable<QCheckBox>(from, parent);
         case layout::Kind::PushButton: {
             auto *f = static_cast<QPushButton *>(from);
             auto *to = new QPushButton(f->text(), parent);
