@@ -135,3 +135,30 @@ void ZoomStyle::drawControl(ControlElement element, const QStyleOption *option, 
     if (!(element == CE_ShapedFrame && frame && fillPlainBox(*frame, painter, widget)))
         QProxyStyle::drawControl(element, option, painter, widget);
 }
+
+void ZoomStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                             const QString &text, QPalette::ColorRole textRole) const
+{
+    // The room is the layout's, grown with the zoom; the text grows with
+    // its font, whose sizes and glyph advances are rounded to pixels.
+    const auto overflow = [&](const QFont &font) {
+        return QFontMetrics(font).boundingRect(rect, flags, text).width() - rect.width();
+    };
+    const int letters = static_cast<int>(text.size());
+    if (m_zoom == 1.0 || m_at100 > 0 || letters < 2 || text.contains(QLatin1Char('\n'))
+        || overflow(painter->font()) <= 0) {
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        return;
+    }
+    // At most a pixel less after each letter; a text that is wider still
+    // is cut as before.
+    QFont tighter = painter->font();
+    for (qreal spacing = 0; spacing > -1.0 && overflow(tighter) > 0;) {
+        spacing -= std::max<qreal>(0.05, qreal(overflow(tighter)) / letters);
+        tighter.setLetterSpacing(QFont::AbsoluteSpacing, std::max<qreal>(spacing, -1.0));
+    }
+    painter->save();
+    painter->setFont(tighter);
+    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+    painter->restore();
+}

@@ -12,7 +12,10 @@
 // usual, in the zoomed rectangles and with the zoomed fonts of the controls;
 // a plain box frame (the information panel's) as bands filled in the frame's
 // colour, the same device pixels as the base style's rings of one-pixel
-// lines, which cost it a stroke of every pixel of their length.
+// lines, which cost it a stroke of every pixel of their length. A caption of
+// one line that the zoom's rounding of font sizes makes a few pixels wider
+// than its room is drawn with its letters that much closer together, whole,
+// rather than cut at its ends.
 //
 // The base is a fresh instance of the application's style; a widget uses this
 // one only once it is set on it (QWidget::setStyle does not pass it on).
@@ -36,6 +39,8 @@ public:
                             const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
     template<typename Option, typename Draw>

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -185,6 +186,8 @@ private slots:
     void partsAt200AreThe100WindowAtTwoDevicePixels();
     void plainFramesAreTheBaseStylesPixels_data();
     void plainFramesAreTheBaseStylesPixels();
+    void aCaptionTheZoomWidensIsDrawnWhole_data();
+    void aCaptionTheZoomWidensIsDrawnWhole();
     void zoomKeepsTheState();
     void theFocusRingStaysThroughAStep();
     void aGrowingWindowStaysOnTheScreen_data();
@@ -498,6 +501,49 @@ void tst_Zoom::plainFramesAreTheBaseStylesPixels()
             framed += QColor(is.pixel(x, y)) != Qt::white;
         }
     QVERIFY(framed > 0);
+}
+
+void tst_Zoom::aCaptionTheZoomWidensIsDrawnWhole_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : {125, 150, 250})
+        QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(percent))) << percent;
+}
+
+// The widest caption of the layout outgrows its button at some zooms, as
+// font sizes and glyph advances are rounded to pixels: it is drawn whole,
+// its letters a little closer together, inside the button's room.
+void tst_Zoom::aCaptionTheZoomWidensIsDrawnWhole()
+{
+    QFETCH(int, percent);
+    MainForm form(testsupport::inertPlatform());
+    form.setZoom(percent);
+    auto *button = form.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    option.text = button->text();
+    QStyle *style = button->style();
+    const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (QFontMetrics(button->font()).horizontalAdvance(button->text()) <= room.width())
+        QSKIP("the caption fits its button at this zoom with these fonts");
+    const auto draw = [&](int flags) {
+        QImage image(button->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(button->font());
+        style->drawItemText(&painter, room, Qt::AlignCenter | Qt::TextShowMnemonic | flags, button->palette(), true,
+                            button->text(), QPalette::ButtonText);
+        return image;
+    };
+    const QImage drawn = draw(0);
+    QCOMPARE(drawn, draw(Qt::TextDontClip)); // nothing of it cut away
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != qRgb(255, 255, 255))
+                QVERIFY2(room.contains(x, y), qPrintable(QStringLiteral("ink at %1,%2 outside %3,%4 %5x%6")
+                                                             .arg(x).arg(y).arg(room.x()).arg(room.y())
+                                                             .arg(room.width()).arg(room.height())));
 }
 
 void tst_Zoom::zoomKeepsTheState()
