@@ -139,24 +139,40 @@ void ZoomStyle::drawControl(ControlElement element, const QStyleOption *option, 
 void ZoomStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
                              const QString &text, QPalette::ColorRole textRole) const
 {
-    // The room is the layout's, grown with the zoom; the text grows with
-    // its font, whose sizes and glyph advances are rounded to pixels.
-    const auto overflow = [&](const QFont &font) {
-        return QFontMetrics(font).boundingRect(rect, flags, text).width() - rect.width();
-    };
     const int letters = static_cast<int>(text.size());
-    if (m_zoom == 1.0 || m_at100 > 0 || letters < 2 || text.contains(QLatin1Char('\n'))
-        || overflow(painter->font()) <= 0) {
+    if (m_zoom == 1.0 || m_at100 > 0 || letters < 2 || text.contains(QLatin1Char('\n'))) {
         QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
         return;
     }
-    // At most a pixel less after each letter; a text that is wider still
-    // is cut as before.
-    QFont tighter = painter->font();
-    for (qreal spacing = 0; spacing > -1.0 && overflow(tighter) > 0;) {
-        spacing -= std::max<qreal>(0.05, qreal(overflow(tighter)) / letters);
-        tighter.setLetterSpacing(QFont::AbsoluteSpacing, std::max<qreal>(spacing, -1.0));
+    // The room is the layout's, grown with the zoom; the text grows with
+    // its font, whose sizes and glyph advances are rounded to pixels. The
+    // spacing found for a text, font and room is kept: measuring costs a
+    // layout of the text.
+    const QString key = QString::number(rect.width()) + QLatin1Char('|') + painter->font().key()
+                        + QLatin1Char('|') + text;
+    auto known = m_spacing.constFind(key);
+    if (known == m_spacing.cend()) {
+        QFont tighter = painter->font();
+        const auto overflow = [&] {
+            return QFontMetrics(tighter).boundingRect(rect, flags, text).width() - rect.width();
+        };
+        // At most a pixel less after each letter; a text that is wider
+        // still is cut as before.
+        qreal spacing = 0;
+        while (spacing > -1.0 && overflow() > 0) {
+            spacing = std::max<qreal>(-1.0, spacing - std::max<qreal>(0.05, qreal(overflow()) / letters));
+            tighter.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        }
+        if (m_spacing.size() >= 256)
+            m_spacing.clear();
+        known = m_spacing.insert(key, spacing);
     }
+    if (*known == 0) {
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        return;
+    }
+    QFont tighter = painter->font();
+    tighter.setLetterSpacing(QFont::AbsoluteSpacing, *known);
     painter->save();
     painter->setFont(tighter);
     QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);

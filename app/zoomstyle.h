@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QProxyStyle>
 
 // The toolkit's style at the window's zoom. The sizes it gives the parts of
@@ -49,4 +50,7 @@ private:
     double m_zoom;
     // While a part is painted at 100 %, every metric is the base style's.
     mutable int m_at100 = 0;
+    // The letter spacing that makes a caption fit its room, by room, font
+    // and text.
+    mutable QHash<QString, qreal> m_spacing;
 };
