@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +111,28 @@ protected:
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+};
+
+// A button on the window's background, in front of the decorations, whose
+// outlines it hides where it stands: it fills its background itself before
+// it paints. Filled by the toolkit, it would count among the window's opaque
+// controls, whose union the toolkit works out again at every move of a box
+// in the picture.
+template<typename Button>
+class OverDecorations : public Button
+{
+public:
+    using Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(event->rect(), this->palette().brush(this->backgroundRole()));
+        }
+        Button::paintEvent(event);
+    }
 };
 
 // A borderless box in the picture that starts empty shows nothing but its
@@ -229,8 +252,7 @@ QWidget *picture(const layout::Control &, QWidget *parent)
 
 QWidget *optionButton(const layout::Control &c, QWidget *parent)
 {
-    auto *option = new QRadioButton(parent);
-    option->setAutoFillBackground(true);
+    auto *option = new OverDecorations<QRadioButton>(parent);
     setColour(option, QPalette::Button, c.background); // a button fills with this role
     setColour(option, QPalette::Window, c.background);
     return option;
@@ -238,8 +260,7 @@ QWidget *optionButton(const layout::Control &c, QWidget *parent)
 
 QWidget *checkBox(const layout::Control &c, QWidget *parent)
 {
-    auto *box = new QCheckBox(layout::shownText(c), parent);
-    box->setAutoFillBackground(true);
+    auto *box = new OverDecorations<QCheckBox>(layout::shownText(c), parent);
     setColour(box, QPalette::WindowText, c.foreground);
     setColour(box, QPalette::Button, c.background);
     setColour(box, QPalette::Window, c.background);

@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -214,6 +216,7 @@ private slots:
     void aZoomStepLooksAsAWindowOpenedAtItsZoom();
     void fontsDrawAsTheLayoutFacesDid();
     void emptyBoxesInThePicturePaintAsEmptyBoxes();
+    void buttonsHideTheOutlinesBehindThem();
     void boxesInThePictureDrawTheirTextsInTheirFonts();
 };
 
@@ -443,6 +446,38 @@ void tst_Repaint::emptyBoxesInThePicturePaintAsEmptyBoxes()
     settle();
     const QString differs = difference(atStart, onScreen(form));
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The option buttons and check boxes stand in front of the window's
+// outlines, and one of them on a line: each covers what lies behind it, and
+// the window shows there what the button alone paints.
+void tst_Repaint::buttonsHideTheOutlinesBehindThem()
+{
+    MainForm form(inertPlatform());
+    form.setZoom(testsupport::testZoom());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    settle();
+    const QImage window = onScreen(form);
+    const qreal dpr = form.devicePixelRatioF();
+    for (const char *name : {"Option1", "Option2", "Check1", "Check2"}) {
+        auto *button = form.findChild<QWidget *>(QString::fromLatin1(name));
+        const QRect at(QPointF(button->mapTo(&form, QPoint()) * dpr).toPoint(), QSizeF(button->size() * dpr).toSize());
+        const QImage alone = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = window.copy(at);
+        QCOMPARE(shown.size(), alone.size());
+        // The indicator's shading may round a little differently where it
+        // lies elsewhere on the device; an outline is no such shade.
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = alone.pixel(x, y);
+                const int apart = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                            std::abs(qBlue(a) - qBlue(b))});
+                QVERIFY2(apart <= 8, qPrintable(QStringLiteral("%1: device pixel (%2, %3): %4 instead of %5")
+                                                    .arg(QLatin1String(name)).arg(x).arg(y)
+                                                    .arg(QColor(a).name(), QColor(b).name())));
+            }
+    }
 }
 
 // Once they show a text, those boxes draw it as a box made with the same
