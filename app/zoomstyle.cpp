@@ -159,8 +159,8 @@ void ZoomStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
         // At most a pixel less after each letter; a text that is wider
         // still is cut as before.
         qreal spacing = 0;
-        while (spacing > -1.0 && overflow() > 0) {
-            spacing = std::max<qreal>(-1.0, spacing - std::max<qreal>(0.05, qreal(overflow()) / letters));
+        for (int over = overflow(); over > 0 && spacing > -1.0; over = overflow()) {
+            spacing = std::max<qreal>(-1.0, spacing - std::max<qreal>(0.05, qreal(over) / letters));
             tighter.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         }
         if (m_spacing.size() >= 256)
