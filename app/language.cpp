@@ -1,5 +1,7 @@
 #include "app/language.h"
 
+#include "speech/spoken.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -84,6 +86,7 @@ void install(const QString &code)
             program.reset();
     }
     replace(programTexts(), std::move(program));
+    speech::setLanguage(code == QLatin1String("en") ? speech::Language::English : speech::Language::Russian);
 
     // Qt's own texts: the text fields' menus, the parser's messages.
     auto toolkit = std::make_unique<QTranslator>();

@@ -2,6 +2,7 @@
 
 #include "app/announcement.h"
 #include "app/promptguard.h"
+#include "speech/spoken.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -47,5 +48,5 @@ void PanelVoice::sayPending()
     if (!m_window->isActiveWindow())
         return;
     m_hasPending = false;
-    Announcement::of(m_window)->tell(m_pending);
+    Announcement::of(m_window)->tell(speech::spoken(m_pending));
 }

@@ -1,6 +1,7 @@
 #include "app/platform.h"
 
 #include "info/lineends.h"
+#include "speech/spoken.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -121,9 +122,14 @@ Platform desktopPlatform()
             dialog.setFont(parent->font());
         dialog.setLabelText(info::withLineBreaks(prompt));
         // The answers are whole sentences: wrap them, or the dialog grows as
-        // wide as the longest one, past the edge of the screen.
-        for (auto *label : dialog.findChildren<QLabel *>())
+        // wide as the longest one, past the edge of the screen. A screen
+        // reader reads the title (the question) and the choices in words.
+        for (auto *label : dialog.findChildren<QLabel *>()) {
             label->setWordWrap(true);
+            label->setAccessibleName(info::withLineBreaks(speech::spoken(prompt)));
+        }
+        if (!place.caption.isEmpty())
+            dialog.setAccessibleName(speech::spoken(place.caption));
         dialog.setOkButtonText(QCoreApplication::translate("AnswerPrompt", "ОК"));
         dialog.setCancelButtonText(QCoreApplication::translate("AnswerPrompt", "Отмена"));
         shareButtonIcons(dialog);

@@ -2,6 +2,7 @@
 
 #include "app/announcement.h"
 #include "app/scrollbarkeys.h"
+#include "speech/spoken.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -94,7 +95,7 @@ QString StepVoice::sentence(QScrollBar *bar) const
     auto part = [&parts](const QWidget *named, const QString &text) {
         const QString t = text.trimmed();
         if (!t.isEmpty())
-            parts << QCoreApplication::translate("StepVoice", "%1: %2").arg(named->accessibleName(), t);
+            parts << QCoreApplication::translate("StepVoice", "%1: %2").arg(named->accessibleName(), speech::spoken(t));
     };
     const QLineEdit *own = nullptr;
     for (const auto &[b, readout] : m_bars)

@@ -52,7 +52,7 @@ QString forceReadout(double force)
 
 QString fieldReadout(double field)
 {
-    return QCoreApplication::translate("Readouts", "%1 мкН/Кл").arg(numberText(std::fabs(field)));
+    return QCoreApplication::translate("Readouts", "%1 кН/Кл").arg(numberText(std::fabs(field)));
 }
 
 } // namespace model

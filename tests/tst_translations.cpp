@@ -3,6 +3,7 @@
 #include "model/chargemodel.h"
 #include "model/forcerule.h"
 #include "picture/picturebox.h"
+#include "speech/spoken.h"
 #include "tests/support/window.h"
 
 #include <QCheckBox>
@@ -201,22 +202,28 @@ void tst_Translations::windowSpeaksTheLanguage_data()
                         << QStringList{"Закон Кулона",
                                        "Заряд1=q1",
                                        " 0нКл",
-                                       "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*E+9.",
+                                       "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*10^9 Н*м^2/Кл^2.",
                                        " 1  Сформулируйте закон Кулона.",
                                        "Выберите ответ (1,2 или 3):  1  1  Сила ВЗАИМОДЕЙСТВИЯ между",
-                                       "Заряд1=q1",
+                                       "Заряд один, ку один",
                                        "Информация",
-                                       "Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости»."};
+                                       "Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».",
+                                       "Эф равно ка, умноженное на модуль ку один и на модуль ку два и делённое на эр в "
+                                       "квадрате, — формула закона Кулона; ка равно девять на десять в девятой степени "
+                                       "ньютон-метров в квадрате на кулон в квадрате."};
     QTest::newRow("en") << "en"
                         << QStringList{"Coulomb's Law",
                                        "Charge1=q1",
                                        " 0 nC",
-                                       "F = k*|q1|*|q2|/r^2 - the formula of Coulomb's law, k=9*E+9.",
+                                       "F = k*|q1|*|q2|/r^2 - the formula of Coulomb's law, k=9*10^9 N*m^2/C^2.",
                                        " 1  State Coulomb's law.",
                                        "Choose an answer (1, 2 or 3):  1  1  The force of INTERACTION between",
-                                       "Charge1=q1",
+                                       "Charge 1, q1",
                                        "Information",
-                                       "Nothing is drawn yet: choose a view with the button “Forces” or “Field strengths”."};
+                                       "Nothing is drawn yet: choose a view with the button “Forces” or “Field strengths”.",
+                                       "F equals k times the magnitude of q1 times the magnitude of q2, divided by r "
+                                       "squared: the formula of Coulomb's law; k equals 9 times 10 to the power of 9 "
+                                       "newton metres squared per coulomb squared."};
 }
 
 void tst_Translations::windowSpeaksTheLanguage()
@@ -235,6 +242,7 @@ void tst_Translations::windowSpeaksTheLanguage()
     QCOMPARE(window.text(1), texts[2]);
     QTest::mouseClick(window.textBox(3), Qt::LeftButton);
     QCOMPARE(window.panel()->toPlainText(), texts[3]);
+    QCOMPARE(speech::spoken(window.panel()->toPlainText()), texts[9]);
     QTest::mouseClick(window.check(1), Qt::LeftButton);
     QTest::mouseClick(window.command(1), Qt::LeftButton);
     QCOMPARE(window.panel()->toPlainText(), texts[4]);

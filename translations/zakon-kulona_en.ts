@@ -113,7 +113,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <translation>Information</translation>
     </message>
     <message>
-        <source>Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей величиной. Щёлкая по надписям о окнам, можно получить различную информацию по теме. Выберите тест и, нажимая на кнопки, введите номер выбранного ответа. По окончании теста смотрите результат (1 - правильно, 0 - ошибка)</source>
+        <source>Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей величиной. Щёлкая по надписям и окнам, можно получить различную информацию по теме. Выберите тест и, нажимая на кнопки, введите номер выбранного ответа. По окончании теста смотрите результат (1 - правильно, 0 - ошибка)</source>
         <translation>To change the charges and the distance, use the scroll bars under each quantity. Clicking on the captions and boxes gives you various information on the topic. Choose a test and, pressing the buttons, enter the number of the answer you choose. At the end of the test, see the result (1 - right, 0 - wrong)</translation>
     </message>
     <message>
@@ -149,8 +149,8 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <translation>The algebraic sum of the charges of an electrically isolated system is constant: Q1 + Q2 + ... + Qn = const.</translation>
     </message>
     <message>
-        <source>F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*E+9.</source>
-        <translation>F = k*|q1|*|q2|/r^2 - the formula of Coulomb&apos;s law, k=9*E+9.</translation>
+        <source>F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*10^9 Н*м^2/Кл^2.</source>
+        <translation>F = k*|q1|*|q2|/r^2 - the formula of Coulomb&apos;s law, k=9*10^9 N*m^2/C^2.</translation>
     </message>
     <message>
         <source>E = k*|Q|/r^2 = модуль вектора напряжённости, созданного точечным зарядом Q на расстоянии r.</source>
@@ -246,52 +246,8 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
 <context>
     <name>PictureDescription</name>
     <message>
-        <source>Заряд q1 = %1 нКл слева, заряд q2 = %2 нКл справа, расстояние между ними r = %3 см.</source>
-        <translation>Charge q1 = %1 nC on the left, charge q2 = %2 nC on the right, the distance between them r = %3 cm.</translation>
-    </message>
-    <message>
         <source>Оба заряда равны нулю: сил нет.</source>
         <translation>Both charges are zero: there are no forces.</translation>
-    </message>
-    <message>
-        <source>Заряд q1 равен нулю: сил нет.</source>
-        <translation>Charge q1 is zero: there are no forces.</translation>
-    </message>
-    <message>
-        <source>Заряд q2 равен нулю: сил нет.</source>
-        <translation>Charge q2 is zero: there are no forces.</translation>
-    </message>
-    <message>
-        <source>Заряды одноимённые и отталкиваются с силой %1 мкН: сила F12 на заряд q1 направлена влево, от заряда q2, сила F21 на заряд q2 - вправо, от заряда q1.</source>
-        <translation>The charges have the same sign and repel each other with a force of %1 µN: the force F12 on charge q1 points to the left, away from charge q2, and the force F21 on charge q2 to the right, away from charge q1.</translation>
-    </message>
-    <message>
-        <source>Заряды разноимённые и притягиваются с силой %1 мкН: сила F12 на заряд q1 направлена вправо, к заряду q2, сила F21 на заряд q2 - влево, к заряду q1.</source>
-        <translation>The charges have opposite signs and attract each other with a force of %1 µN: the force F12 on charge q1 points to the right, towards charge q2, and the force F21 on charge q2 to the left, towards charge q1.</translation>
-    </message>
-    <message>
-        <source>Заряд q1 равен нулю и поля не создаёт.</source>
-        <translation>Charge q1 is zero and makes no field.</translation>
-    </message>
-    <message>
-        <source>Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное вправо, от заряда q1.</source>
-        <translation>At charge q2, charge q1 makes a field of strength E1 = %1 µN/C that points to the right, away from charge q1.</translation>
-    </message>
-    <message>
-        <source>Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное влево, к заряду q1.</source>
-        <translation>At charge q2, charge q1 makes a field of strength E1 = %1 µN/C that points to the left, towards charge q1.</translation>
-    </message>
-    <message>
-        <source>Заряд q2 равен нулю и поля не создаёт.</source>
-        <translation>Charge q2 is zero and makes no field.</translation>
-    </message>
-    <message>
-        <source>Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное влево, от заряда q2.</source>
-        <translation>At charge q1, charge q2 makes a field of strength E2 = %1 µN/C that points to the left, away from charge q2.</translation>
-    </message>
-    <message>
-        <source>Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное вправо, к заряду q2.</source>
-        <translation>At charge q1, charge q2 makes a field of strength E2 = %1 µN/C that points to the right, towards charge q2.</translation>
     </message>
     <message>
         <source>Рисунок</source>
@@ -300,6 +256,50 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».</source>
         <translation>Nothing is drawn yet: choose a view with the button “Forces” or “Field strengths”.</translation>
+    </message>
+    <message>
+        <source>Заряд ку один, %1, слева, заряд ку два, %2, справа, расстояние между ними %3.</source>
+        <translation>Charge q1, %1, on the left, charge q2, %2, on the right, the distance between them %3.</translation>
+    </message>
+    <message>
+        <source>Заряд ку один равен нулю: сил нет.</source>
+        <translation>Charge q1 is zero: there are no forces.</translation>
+    </message>
+    <message>
+        <source>Заряд ку два равен нулю: сил нет.</source>
+        <translation>Charge q2 is zero: there are no forces.</translation>
+    </message>
+    <message>
+        <source>Заряды одноимённые и отталкиваются. Сила взаимодействия: %1. Сила эф один два на заряд ку один направлена влево, от заряда ку два, сила эф два один на заряд ку два — вправо, от заряда ку один.</source>
+        <translation>The charges have the same sign and repel each other. The force between them: %1. The force F12 on charge q1 points to the left, away from charge q2, and the force F21 on charge q2 to the right, away from charge q1.</translation>
+    </message>
+    <message>
+        <source>Заряды разноимённые и притягиваются. Сила взаимодействия: %1. Сила эф один два на заряд ку один направлена вправо, к заряду ку два, сила эф два один на заряд ку два — влево, к заряду ку один.</source>
+        <translation>The charges have opposite signs and attract each other. The force between them: %1. The force F12 on charge q1 points to the right, towards charge q2, and the force F21 on charge q2 to the left, towards charge q1.</translation>
+    </message>
+    <message>
+        <source>Заряд ку один равен нулю и поля не создаёт.</source>
+        <translation>Charge q1 is zero and makes no field.</translation>
+    </message>
+    <message>
+        <source>Напряжённость поля заряда ку один в точке заряда ку два, е один: %1, направлена вправо, от заряда ку один.</source>
+        <translation>The field strength of charge q1 at charge q2, E1: %1, points to the right, away from charge q1.</translation>
+    </message>
+    <message>
+        <source>Напряжённость поля заряда ку один в точке заряда ку два, е один: %1, направлена влево, к заряду ку один.</source>
+        <translation>The field strength of charge q1 at charge q2, E1: %1, points to the left, towards charge q1.</translation>
+    </message>
+    <message>
+        <source>Заряд ку два равен нулю и поля не создаёт.</source>
+        <translation>Charge q2 is zero and makes no field.</translation>
+    </message>
+    <message>
+        <source>Напряжённость поля заряда ку два в точке заряда ку один, е два: %1, направлена влево, от заряда ку два.</source>
+        <translation>The field strength of charge q2 at charge q1, E2: %1, points to the left, away from charge q2.</translation>
+    </message>
+    <message>
+        <source>Напряжённость поля заряда ку два в точке заряда ку один, е два: %1, направлена вправо, к заряду ку два.</source>
+        <translation>The field strength of charge q2 at charge q1, E2: %1, points to the right, towards charge q2.</translation>
     </message>
 </context>
 <context>
@@ -547,8 +547,187 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <translation>%1 µN</translation>
     </message>
     <message>
-        <source>%1 мкН/Кл</source>
-        <translation>%1 µN/C</translation>
+        <source>%1 кН/Кл</source>
+        <translation>%1 kN/C</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Заряд один, ку один</source>
+        <translation>Charge 1, q1</translation>
+    </message>
+    <message>
+        <source>Заряд два, ку два</source>
+        <translation>Charge 2, q2</translation>
+    </message>
+    <message>
+        <source>Модуль е один</source>
+        <translation>Magnitude E1</translation>
+    </message>
+    <message>
+        <source>Модуль е два</source>
+        <translation>Magnitude E2</translation>
+    </message>
+    <message>
+        <source>Силы — один клик. Напряжённость — два клика.</source>
+        <translation>Forces: 1 click. Field strength: 2 clicks.</translation>
+    </message>
+    <message>
+        <source>ку один</source>
+        <translation>q1</translation>
+    </message>
+    <message>
+        <source>ку два</source>
+        <translation>q2</translation>
+    </message>
+    <message>
+        <source>е один</source>
+        <translation>E1</translation>
+    </message>
+    <message>
+        <source>е два</source>
+        <translation>E2</translation>
+    </message>
+    <message>
+        <source>эф один два</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>эф два один</source>
+        <translation>F21</translation>
+    </message>
+    <message>
+        <source>Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей величиной. Щёлкая по надписям и окнам, можно получить различную информацию по теме. Выберите тест и, нажимая на кнопки, введите номер выбранного ответа. По окончании теста смотрите результат: один — правильно, ноль — ошибка.</source>
+        <translation>To change the charges and the distance, use the scroll bars under each quantity. Clicking on the captions and boxes gives you various information on the topic. Choose a test and, pressing the buttons, enter the number of the answer you choose. At the end of the test, see the result: 1 means right, 0 means wrong.</translation>
+    </message>
+    <message>
+        <source>Алгебраическая сумма зарядов электрически изолированной системы постоянна: ку один плюс ку два плюс и так далее плюс ку эн — величина постоянная.</source>
+        <translation>The algebraic sum of the charges of an electrically isolated system is constant: Q1 plus Q2 plus and so on up to Qn is constant.</translation>
+    </message>
+    <message>
+        <source>Эф равно ка, умноженное на модуль ку один и на модуль ку два и делённое на эр в квадрате, — формула закона Кулона; ка равно девять на десять в девятой степени ньютон-метров в квадрате на кулон в квадрате.</source>
+        <translation>F equals k times the magnitude of q1 times the magnitude of q2, divided by r squared: the formula of Coulomb&apos;s law; k equals 9 times 10 to the power of 9 newton metres squared per coulomb squared.</translation>
+    </message>
+    <message>
+        <source>Е равно ка, умноженное на модуль ку и делённое на эр в квадрате, — модуль вектора напряжённости, созданного точечным зарядом ку на расстоянии эр.</source>
+        <translation>E equals k times the magnitude of Q, divided by r squared: the magnitude of the field strength vector of a point charge Q at the distance r.</translation>
+    </message>
+    <message>
+        <source>Вектор е равен вектору эф, делённому на ку ноль. Единицы напряжённости — ньютон на кулон или вольт на метр.</source>
+        <translation>The vector E equals the vector F divided by q0. Field strength is measured in newtons per coulomb or volts per metre.</translation>
+    </message>
+    <message>
+        <source>В чём заключается физический смысл коэффициента ка в законе Кулона?</source>
+        <translation>What is the physical meaning of the factor k in Coulomb&apos;s law?</translation>
+    </message>
+    <message>
+        <source>Согласно закону Кулона два точечных заряда по одному кулону, расположенных в вакууме на расстоянии одного метра друг от друга, взаимодействуют с силой эф, равной девяти на десять в девятой степени ньютонов.</source>
+        <translation>By Coulomb&apos;s law, two point charges of 1 coulomb each, 1 metre apart in a vacuum, interact with a force F of 9 times 10 to the power of 9 newtons.</translation>
+    </message>
+    <message>
+        <source>Согласно закону Кулона два точечных заряда взаимодействуют с силой эф, равной девяти на десять в девятой степени ньютонов.</source>
+        <translation>By Coulomb&apos;s law, two point charges interact with a force F of 9 times 10 to the power of 9 newtons.</translation>
+    </message>
+    <message>
+        <source>Согласно закону Кулона два точечных заряда по одному кулону взаимодействуют с силой эф, равной девяти на десять в девятой степени ньютонов.</source>
+        <translation>By Coulomb&apos;s law, two point charges of 1 coulomb each interact with a force F of 9 times 10 to the power of 9 newtons.</translation>
+    </message>
+    <message>
+        <source>В десять в двадцать девятой степени раз.</source>
+        <translation>10 to the power of 29 times.</translation>
+    </message>
+    <message>
+        <source>В десять в тридцать девятой степени раз.</source>
+        <translation>10 to the power of 39 times.</translation>
+    </message>
+    <message>
+        <source>В десять в сорок девятой степени раз.</source>
+        <translation>10 to the power of 49 times.</translation>
+    </message>
+    <message>
+        <source>Определите силу Кулона, действующую на заряд в десять нанокулонов со стороны такого же заряда, находящегося на расстоянии пятидесяти сантиметров от первого.</source>
+        <translation>Find the Coulomb force on a charge of 10 nanocoulombs from an equal charge 50 centimetres away from it.</translation>
+    </message>
+    <message>
+        <source>Ноль целых тридцать шесть сотых микроньютона.</source>
+        <translation>0.36 micronewtons.</translation>
+    </message>
+    <message>
+        <source>Три целых шесть десятых микроньютона.</source>
+        <translation>3.6 micronewtons.</translation>
+    </message>
+    <message>
+        <source>Тридцать шесть целых ноль десятых микроньютона.</source>
+        <translation>36.0 micronewtons.</translation>
+    </message>
+    <message>
+        <source>Ньютон на килограмм.</source>
+        <translation>Newtons per kilogram.</translation>
+    </message>
+    <message>
+        <source>Ньютон на километр.</source>
+        <translation>Newtons per kilometre.</translation>
+    </message>
+    <message>
+        <source>Ньютон на кулон.</source>
+        <translation>Newtons per coulomb.</translation>
+    </message>
+    <message>
+        <source>От заряда, если ку больше нуля.</source>
+        <translation>Away from the charge, if q is greater than zero.</translation>
+    </message>
+    <message>
+        <source>От заряда, если ку меньше нуля.</source>
+        <translation>Away from the charge, if q is less than zero.</translation>
+    </message>
+    <message>
+        <source>К заряду, если ку больше нуля.</source>
+        <translation>Towards the charge, if q is greater than zero.</translation>
+    </message>
+    <message>
+        <source>Напряжённость пропорциональна единице, делённой на эр.</source>
+        <translation>The field strength is proportional to 1 over r.</translation>
+    </message>
+    <message>
+        <source>Напряжённость пропорциональна единице, делённой на эр в квадрате.</source>
+        <translation>The field strength is proportional to 1 over r squared.</translation>
+    </message>
+    <message>
+        <source>Напряжённость пропорциональна эр.</source>
+        <translation>The field strength is proportional to r.</translation>
+    </message>
+    <message>
+        <source>При взаимодействии двух зарядов направление векторов напряжённости электрического поля совпадает. Как взаимодействуют эти заряды? Проверьте и введите ответ.</source>
+        <translation>The field strength vectors of two interacting charges point the same way. How do these charges interact? Try it and enter the answer.</translation>
+    </message>
+    <message>
+        <source>Ответ %1: %2</source>
+        <translation>Answer %1: %2</translation>
+    </message>
+    <message>
+        <source>Вопрос %1. %2</source>
+        <translation>Question %1. %2</translation>
+    </message>
+    <message>
+        <source>Выберите ответ: один, два или три.</source>
+        <translation>Choose an answer: 1, 2 or 3.</translation>
+    </message>
+    <message>
+        <source>Вопрос %1.</source>
+        <translation>Question %1.</translation>
+    </message>
+    <message>
+        <source>Запишите код вашего ответа: %1.</source>
+        <translation>Write down the code of your answers: %1.</translation>
+    </message>
+    <message>
+        <source>Качество знаний: %1.</source>
+        <translation>Quality of knowledge: %1.</translation>
+    </message>
+    <message>
+        <source>Результат %1: %2.</source>
+        <translation>Result %1: %2.</translation>
     </message>
 </context>
 <context>

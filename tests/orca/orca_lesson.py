@@ -270,7 +270,7 @@ try:
     # --- the picture, described ---
     since = len(speech.said)
     check(tab_to("Напряжённости"), "Tab reaches the picture, named by its view")
-    ok = speech.wait(since, said_all("q1 = 10 нКл", "E1 = 0.444 мкН/Кл", "вправо, от заряда q1"), 2.0)
+    ok = speech.wait(since, said_all("q1 = 10 нКл", "E1 = 0.444 кН/Кл", "вправо, от заряда q1"), 2.0)
     check(ok, "the picture is described: the charges, the field strength and its direction")
 
     # --- Return on a readout ---
