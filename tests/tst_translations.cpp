@@ -140,21 +140,28 @@ void tst_Translations::cleanup()
 void tst_Translations::everyTextFits_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("zoom");
     for (const QString &code : language::available())
-        QTest::newRow(qPrintable(code)) << code;
+        for (int zoom : {100, 150, 200, 300})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(code).arg(zoom))) << code << zoom;
 }
 
 void tst_Translations::everyTextFits()
 {
     QFETCH(QString, language);
+    QFETCH(int, zoom);
     language::install(language);
     Window window;
     window.open();
+    window->setZoom(zoom);
 
-    // The texts of the layout as the window opens, and the widest text
-    // that each readout can take.
+    // The texts of the layout as the window opens (at 100 %: a zoomed
+    // caption is drawn to fit by the zoom's style), and the widest text that
+    // each readout can take.
     QList<QPair<QWidget *, QString>> shown;
     for (const layout::Control &c : layout::controls()) {
+        if (zoom != 100)
+            break;
         if (c.kind == layout::Kind::Panel || c.kind == layout::Kind::ScrollBar || c.kind == layout::Kind::Picture
             || c.kind == layout::Kind::OptionButton)
             continue; // the panel wraps and scrolls; the others show no text
