@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -368,13 +369,29 @@ void nameControls(const FormControls &controls, const std::vector<layout::Contro
     controls.Picture1->setAccessibleName(picture::blankPictureName());
 }
 
+namespace {
+
+// The labels inside the picture take a handful of texts ("q1", "F12", ""),
+// named again at every drawing: their words are looked up once a language.
+const QString &spokenLabel(const QString &text)
+{
+    static QHash<QString, QString> words[2];
+    QHash<QString, QString> &inLanguage = words[speech::language() == speech::Language::Russian ? 0 : 1];
+    auto it = inLanguage.constFind(text);
+    if (it == inLanguage.constEnd())
+        it = inLanguage.insert(text, speech::spoken(text));
+    return *it;
+}
+
+} // namespace
+
 void nameDrawing(const FormControls &controls, const picture::View *view, std::function<QString()> describe)
 {
     if (view) {
         for (const auto &[label, text] : {std::pair{controls.Text7, view->text7}, std::pair{controls.Text8, view->text8},
                                           std::pair{controls.Text10, view->text10},
                                           std::pair{controls.Text11, view->text11}})
-            if (const QString name = speech::spoken(text); label->accessibleName() != name)
+            if (const QString &name = spokenLabel(text); label->accessibleName() != name)
                 label->setAccessibleName(name);
     }
     controls.Picture1->setDescription(std::move(describe));
