@@ -23,7 +23,6 @@ QString russianWhole(long long n, Gender gender = Gender::Masculine);
 // девятьсот двенадцать тысячных". `plural` tells the form the following noun
 // takes: a fraction always takes the genitive singular (Few). An empty
 // result means the text is not such a number.
-QString russianDecimal(const QString &digits, Gender gender = Gender::Masculine,
-                       Plural *plural = nullptr);
+QString russianDecimal(const QString &digits, Gender gender = Gender::Masculine, Plural *plural = nullptr);
 
 } // namespace speech

@@ -23,14 +23,7 @@ enum class Language { Russian, English };
 void setLanguage(Language language);
 Language language();
 
-enum class Unit {
-  None,
-  Nanocoulomb,
-  Centimetre,
-  Micronewton,
-  KilonewtonPerCoulomb,
-  Percent
-};
+enum class Unit { None, Nanocoulomb, Centimetre, Micronewton, KilonewtonPerCoulomb, Percent };
 
 // A value given by its number text (" 6.912", "-3", " .222") with its unit in
 // words: "шесть целых девятьсот двенадцать тысячных микроньютона", "минус три
