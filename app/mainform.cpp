@@ -60,6 +60,8 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     setWindowTitle(tr("Закон Кулона"));
     setWindowIcon(programIcon());
     buildForm(this, *this);
+    // From the first frame on, as every zoom step sets it again.
+    setMinimumSize(zoom::clientSize(m_zoom));
     setUpSpeech();
     wireHandlers();
     Form_Load();
@@ -109,6 +111,7 @@ void MainForm::setZoom(int percent)
         moveInPicture(it.key(), it.value());
     setUpdatesEnabled(true);
     keepOnScreen();
+    refitPrompt();
 }
 
 QString MainForm::windowSystem() const
@@ -180,6 +183,7 @@ void MainForm::fitToScreen()
         emit steppedDown(from, fits);
     }
     keepOnScreen();
+    refitPrompt();
 }
 
 void MainForm::watchScreen(QScreen *screen)
@@ -236,7 +240,44 @@ void MainForm::changeEvent(QEvent *event)
     if ((was & whole) && !(windowState() & (whole | Qt::WindowMinimized))) {
         resize(zoom::clientSize(m_zoom));
         fitToScreen();
+        // Where the window goes back to, and when, is the window system's:
+        // under X11 its old place comes after this, and a window grown
+        // meanwhile may stick out there. It is kept on the screen once it
+        // stands at its size (moveEvent, resizeEvent).
+        m_unmaximising = true;
     }
+}
+
+void MainForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placedAfterMaximised();
+    refitPrompt();
+}
+
+void MainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placedAfterMaximised();
+    refitPrompt();
+}
+
+// The open prompt lies below the panel, over the picture, and stays there
+// through a zoom step and a move of the window (which may come from the
+// window system a while after the program asked for it).
+void MainForm::refitPrompt()
+{
+    if (m_platform.refitPrompt && PromptGuard::blocks(this))
+        m_platform.refitPrompt(promptPlace());
+}
+
+void MainForm::placedAfterMaximised()
+{
+    if (!m_unmaximising || size() != zoom::clientSize(m_zoom)
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    m_unmaximising = false;
+    keepOnScreen();
 }
 
 void MainForm::wireHandlers()

@@ -74,6 +74,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -84,6 +86,8 @@ private:
     void zoomBy(int steps);
     void keepOnScreen();
     void fitToScreen();
+    void placedAfterMaximised();
+    void refitPrompt();
     void watchScreen(QScreen *screen);
     QString windowSystem() const;
     QMargins frameMargins() const;
@@ -151,6 +155,9 @@ private:
     // The zoom that showAtZoom asked for, until the window is framed.
     int m_askedZoom = 0;
     bool m_shownOnce = false;
+    // Back from the maximised or full-screen state, until the window system
+    // has put the window at its place again.
+    bool m_unmaximising = false;
     QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left
     // edges in twips, so that a zoom puts them back there.
