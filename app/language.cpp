@@ -1,5 +1,7 @@
 #include "app/language.h"
 
+#include "app/commandline.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -75,7 +77,7 @@ QString fromOption(const QString &code)
     return !code.isEmpty() && available().contains(c) ? c : QString();
 }
 
-void install(const QString &code)
+QString install(const QString &code)
 {
     std::unique_ptr<QTranslator> program;
     if (code != QLatin1String(Own)) {
@@ -86,10 +88,19 @@ void install(const QString &code)
     replace(programTexts(), std::move(program));
 
     // Qt's own texts: the text fields' menus, the parser's messages.
+    const QString file = QStringLiteral("qtbase_") + code;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto toolkit = std::make_unique<QTranslator>();
-    if (!toolkit->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const bool found = toolkit->load(file, folder);
+    if (!found)
         toolkit.reset();
     replace(toolkitTexts(), std::move(toolkit));
+    if (found || code == QLatin1String("en"))
+        return QString();
+    return QCoreApplication::translate("Language", "%1: нет переводов Qt на этот язык (%2 в %3), и меню полей "
+                                                   "ввода будут по-английски; установите пакет Debian "
+                                                   "qt6-translations-l10n.\n")
+        .arg(QString::fromLatin1(ProgramName), file + QStringLiteral(".qm"), QDir::toNativeSeparators(folder));
 }
 
 } // namespace language

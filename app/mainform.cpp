@@ -127,14 +127,27 @@ QMargins MainForm::frameMargins() const
     return w ? w->frameMargins() : QMargins();
 }
 
+QSize MainForm::countedFrame() const
+{
+    const QMargins frame = zoom::countedFrame(windowSystem(), frameMargins());
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 int MainForm::largestZoom() const
 {
     const QScreen *s = screen();
-    if (!s)
-        return zoom::Smallest;
-    const QMargins frame = zoom::countedFrame(windowSystem(), frameMargins());
-    return zoom::largestFitting(s->availableGeometry().size(),
-                                QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    return s ? zoom::largestFitting(s->availableGeometry().size(), countedFrame()) : zoom::Smallest;
+}
+
+// A screen smaller than the window at 100 % leaves part of it off the
+// screen, as far as the layout goes: said once, until the window fits again.
+void MainForm::noteCutOff()
+{
+    const QScreen *s = screen();
+    const bool cutOff = s && !zoom::fits(zoom::Smallest, s->availableGeometry().size(), countedFrame());
+    if (cutOff && !m_cutOff)
+        emit doesNotFit();
+    m_cutOff = cutOff;
 }
 
 void MainForm::zoomBy(int steps)
@@ -182,6 +195,7 @@ void MainForm::fitToScreen()
         setZoom(fits);
         emit steppedDown(from, fits);
     }
+    noteCutOff();
     keepOnScreen();
     refitPrompt();
 }
@@ -213,7 +227,9 @@ void MainForm::showEvent(QShowEvent *event)
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // Shown by showAtZoom: the zoom once more, now with the frame.
+    // The first exposure, by which the window system has framed the window:
+    // the zoom that showAtZoom asked for once more, now with the frame, and
+    // whether the window fits the screen at all.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
         if (const int asked = std::exchange(m_askedZoom, 0)) {
@@ -224,6 +240,7 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
             if (asked > m_zoom)
                 emit openedSmaller(asked, m_zoom);
         }
+        noteCutOff();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -69,6 +69,9 @@ public:
 signals:
     void openedSmaller(int asked, int opened);
     void steppedDown(int from, int to);
+    // The screen is too small for the window even at 100 %: said once it is
+    // framed on such a screen, or its screen becomes one.
+    void doesNotFit();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -87,6 +90,8 @@ private:
     void keepOnScreen();
     void fitToScreen();
     void placedAfterMaximised();
+    void noteCutOff();
+    QSize countedFrame() const;
     void refitPrompt();
     void watchScreen(QScreen *screen);
     QString windowSystem() const;
@@ -158,6 +163,7 @@ private:
     // Back from the maximised or full-screen state, until the window system
     // has put the window at its place again.
     bool m_unmaximising = false;
+    bool m_cutOff = false; // the window at 100 % is bigger than its screen
     QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left
     // edges in twips, so that a zoom puts them back there.
