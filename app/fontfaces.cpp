@@ -19,7 +19,7 @@ QString missingFontsWarning(const QStringList &installed)
     const QString program = QString::fromLatin1(ProgramName);
     if (installed.isEmpty())
         return QCoreApplication::translate("Fonts", "%1: не установлено ни одного шрифта с русскими буквами, и "
-                                                    "все тексты будут квадратиками; установите пакеты Debian "
+                                                    "на месте всех текстов будет пусто; установите пакеты Debian "
                                                     "fonts-liberation2 и fonts-dejavu-core.\n")
             .arg(program);
     const auto has = [&](const QStringList &standIns) {

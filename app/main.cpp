@@ -38,17 +38,25 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     // Qt's own texts (context menus, the prompt's buttons) in the same
-    // language as the window's.
-    language::install(spokenLanguage(commandLine));
+    // language as the window's; without them those are in English.
+    const QString textsWarning = language::install(spokenLanguage(commandLine));
+    if (!textsWarning.isEmpty())
+        std::fputs(textsWarning.toLocal8Bit().constData(), stderr);
     QApplication::setApplicationDisplayName(QCoreApplication::translate("MainForm", "Закон Кулона"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramName));
     // Without the layout's metric twins the captions do not fit their boxes.
-    const QString fontsWarning = missingFontsWarning(QFontDatabase::families(QFontDatabase::Cyrillic));
+    // The minimal platform, which shows nothing, lists no fonts at all,
+    // whatever is installed (unless told to: minimal:enable_fonts).
+    const bool fontsListed = !(QGuiApplication::platformName() == QLatin1String("minimal")
+                               && QFontDatabase::families().isEmpty());
+    const QString fontsWarning =
+        fontsListed ? missingFontsWarning(QFontDatabase::families(QFontDatabase::Cyrillic)) : QString();
     if (!fontsWarning.isEmpty())
         std::fputs(fontsWarning.toLocal8Bit().constData(), stderr);
     MainForm form(desktopPlatform());
     // A zoom too big for the screen opens at the largest that fits, and one
-    // that no longer fits steps down; either is said on stderr.
+    // that no longer fits steps down; either is said on stderr, and so is a
+    // screen too small for the window at any zoom.
     const auto say = [](const QString &text) { std::fputs(text.toLocal8Bit().constData(), stderr); };
     QObject::connect(&form, &MainForm::openedSmaller, [say](int asked, int fits) {
         say(QCoreApplication::translate("MainForm", "%1: --zoom %2 не помещается на этом экране; окно "
@@ -63,6 +71,11 @@ int main(int argc, char *argv[])
                 .arg(QString::fromLatin1(ProgramName))
                 .arg(from)
                 .arg(to));
+    });
+    QObject::connect(&form, &MainForm::doesNotFit, [say] {
+        say(QCoreApplication::translate("MainForm", "%1: окно не помещается на этом экране даже в 100 %, и часть "
+                                                    "его не видна.\n")
+                .arg(QString::fromLatin1(ProgramName)));
     });
     form.showAtZoom(commandLine.zoomPercent);
     return app.exec();

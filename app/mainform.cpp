@@ -60,6 +60,8 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     setWindowTitle(tr("Закон Кулона"));
     setWindowIcon(programIcon());
     buildForm(this, *this);
+    // From the first frame on, as every zoom step sets it again.
+    setMinimumSize(zoom::clientSize(m_zoom));
     setUpSpeech();
     wireHandlers();
     Form_Load();
@@ -109,6 +111,7 @@ void MainForm::setZoom(int percent)
         moveInPicture(it.key(), it.value());
     setUpdatesEnabled(true);
     keepOnScreen();
+    refitPrompt();
 }
 
 QString MainForm::windowSystem() const
@@ -124,14 +127,27 @@ QMargins MainForm::frameMargins() const
     return w ? w->frameMargins() : QMargins();
 }
 
+QSize MainForm::countedFrame() const
+{
+    const QMargins frame = zoom::countedFrame(windowSystem(), frameMargins());
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 int MainForm::largestZoom() const
 {
     const QScreen *s = screen();
-    if (!s)
-        return zoom::Smallest;
-    const QMargins frame = zoom::countedFrame(windowSystem(), frameMargins());
-    return zoom::largestFitting(s->availableGeometry().size(),
-                                QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    return s ? zoom::largestFitting(s->availableGeometry().size(), countedFrame()) : zoom::Smallest;
+}
+
+// A screen smaller than the window at 100 % leaves part of it off the
+// screen, as far as the layout goes: said once, until the window fits again.
+void MainForm::noteCutOff()
+{
+    const QScreen *s = screen();
+    const bool cutOff = s && !zoom::fits(zoom::Smallest, s->availableGeometry().size(), countedFrame());
+    if (cutOff && !m_cutOff)
+        emit doesNotFit();
+    m_cutOff = cutOff;
 }
 
 void MainForm::zoomBy(int steps)
@@ -179,7 +195,9 @@ void MainForm::fitToScreen()
         setZoom(fits);
         emit steppedDown(from, fits);
     }
+    noteCutOff();
     keepOnScreen();
+    refitPrompt();
 }
 
 void MainForm::watchScreen(QScreen *screen)
@@ -209,7 +227,9 @@ void MainForm::showEvent(QShowEvent *event)
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // Shown by showAtZoom: the zoom once more, now with the frame.
+    // The first exposure, by which the window system has framed the window:
+    // the zoom that showAtZoom asked for once more, now with the frame, and
+    // whether the window fits the screen at all.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
         if (const int asked = std::exchange(m_askedZoom, 0)) {
@@ -220,6 +240,7 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
             if (asked > m_zoom)
                 emit openedSmaller(asked, m_zoom);
         }
+        noteCutOff();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -236,7 +257,44 @@ void MainForm::changeEvent(QEvent *event)
     if ((was & whole) && !(windowState() & (whole | Qt::WindowMinimized))) {
         resize(zoom::clientSize(m_zoom));
         fitToScreen();
+        // Where the window goes back to, and when, is the window system's:
+        // under X11 its old place comes after this, and a window grown
+        // meanwhile may stick out there. It is kept on the screen once it
+        // stands at its size (moveEvent, resizeEvent).
+        m_unmaximising = true;
     }
+}
+
+void MainForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placedAfterMaximised();
+    refitPrompt();
+}
+
+void MainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placedAfterMaximised();
+    refitPrompt();
+}
+
+// The open prompt lies below the panel, over the picture, and stays there
+// through a zoom step and a move of the window (which may come from the
+// window system a while after the program asked for it).
+void MainForm::refitPrompt()
+{
+    if (m_platform.refitPrompt && PromptGuard::blocks(this))
+        m_platform.refitPrompt(promptPlace());
+}
+
+void MainForm::placedAfterMaximised()
+{
+    if (!m_unmaximising || size() != zoom::clientSize(m_zoom)
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    m_unmaximising = false;
+    keepOnScreen();
 }
 
 void MainForm::wireHandlers()

@@ -69,11 +69,16 @@ public:
 signals:
     void openedSmaller(int asked, int opened);
     void steppedDown(int from, int to);
+    // The screen is too small for the window even at 100 %: said once it is
+    // framed on such a screen, or its screen becomes one.
+    void doesNotFit();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -84,6 +89,10 @@ private:
     void zoomBy(int steps);
     void keepOnScreen();
     void fitToScreen();
+    void placedAfterMaximised();
+    void noteCutOff();
+    QSize countedFrame() const;
+    void refitPrompt();
     void watchScreen(QScreen *screen);
     QString windowSystem() const;
     QMargins frameMargins() const;
@@ -151,6 +160,10 @@ private:
     // The zoom that showAtZoom asked for, until the window is framed.
     int m_askedZoom = 0;
     bool m_shownOnce = false;
+    // Back from the maximised or full-screen state, until the window system
+    // has put the window at its place again.
+    bool m_unmaximising = false;
+    bool m_cutOff = false; // the window at 100 % is bigger than its screen
     QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left
     // edges in twips, so that a zoom puts them back there.

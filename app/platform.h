@@ -27,6 +27,10 @@ struct Platform
 {
     // Modal input box showing `prompt`; the typed text, or "" when cancelled.
     std::function<QString(QWidget *parent, const QString &prompt, const PromptPlace &place)> askText;
+    // Fits the open prompt, if there is one, to its window once more: the
+    // window's font, and `place`. The window calls it whenever its zoom, size
+    // or place changes while it waits in the prompt. May be left empty.
+    std::function<void(const PromptPlace &place)> refitPrompt;
     std::function<void()> beep;
     // Ends the process at once; does not return.
     std::function<void()> endProgram;

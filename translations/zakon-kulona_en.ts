@@ -78,12 +78,6 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
 <context>
     <name>Fonts</name>
     <message>
-        <source>%1: не установлено ни одного шрифта с русскими буквами, и все тексты будут квадратиками; установите пакеты Debian fonts-liberation2 и fonts-dejavu-core.
-</source>
-        <translation>%1: no fonts with Cyrillic letters are installed, so every text shows as boxes; install the Debian packages fonts-liberation2 and fonts-dejavu-core.
-</translation>
-    </message>
-    <message>
         <source>%1: нет шрифтов Liberation Serif (вместо Times New Roman) и Liberation Sans (вместо MS Sans Serif), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
 </source>
         <translation>%1: the fonts Liberation Serif (for Times New Roman) and Liberation Sans (for MS Sans Serif) are missing, so captions may be cut off; install the Debian package fonts-liberation2.
@@ -99,6 +93,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <source>%1: нет шрифта Liberation Sans (вместо MS Sans Serif), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
 </source>
         <translation>%1: the font Liberation Sans (for MS Sans Serif) is missing, so captions may be cut off; install the Debian package fonts-liberation2.
+</translation>
+    </message>
+    <message>
+        <source>%1: не установлено ни одного шрифта с русскими буквами, и на месте всех текстов будет пусто; установите пакеты Debian fonts-liberation2 и fonts-dejavu-core.
+</source>
+        <translation>%1: no fonts with Cyrillic letters are installed, so every text shows blank; install the Debian packages fonts-liberation2 and fonts-dejavu-core.
 </translation>
     </message>
 </context>
@@ -159,6 +159,15 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>Направление вектора напряжённости совпадает с направлением силы Кулона, действующей на единичный положительный заряд, помещённый в данную точку поля.</source>
         <translation>The field strength vector points the same way as the Coulomb force on a unit positive charge placed at a given point of the field.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1: нет переводов Qt на этот язык (%2 в %3), и меню полей ввода будут по-английски; установите пакет Debian qt6-translations-l10n.
+</source>
+        <translation>%1: Qt&apos;s translations for this language are missing (%2 in %3), so the menus of the text fields are in English; install the Debian package qt6-translations-l10n.
+</translation>
     </message>
 </context>
 <context>
@@ -240,6 +249,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <source>%1: окно в %2 % больше не помещается на экране; теперь оно в %3 %.
 </source>
         <translation>%1: the screen no longer holds the window at %2 %; it is now at %3 %.
+</translation>
+    </message>
+    <message>
+        <source>%1: окно не помещается на этом экране даже в 100 %, и часть его не видна.
+</source>
+        <translation>%1: the window does not fit on this screen even at 100 %; part of it is off the screen.
 </translation>
     </message>
 </context>
