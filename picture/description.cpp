@@ -22,6 +22,8 @@ QString spoken(double x)
 
 QString setting(const model::ChargeModel &model, int r)
 {
+    //: What a screen reader says of the picture. %1 and %2 are the charges q1 and q2 in nanocoulombs, whole
+    //: numbers from -10 to 10 ("-3", "5"), %3 the distance r in centimetres (15 to 100).
     return QCoreApplication::translate(
         "PictureDescription",
         "Заряд q1 = %1 нКл слева, заряд q2 = %2 нКл справа, расстояние между ними r = %3 см.")
@@ -40,11 +42,13 @@ QString forces(const model::ChargeModel &model)
         return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю: сил нет.");
     const QString size = spoken(std::fabs(model.force()));
     if ((q1 > 0) == (q2 > 0))
+        //: %1 is the size of the force, a number written with a point ("0.177", "6.912", "40").
         return QCoreApplication::translate(
             "PictureDescription",
             "Заряды одноимённые и отталкиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
             "влево, от заряда q2, сила F21 на заряд q2 - вправо, от заряда q1.")
             .arg(size);
+    //: %1 is the size of the force, a number written with a point ("0.177", "6.912", "40").
     return QCoreApplication::translate(
         "PictureDescription",
         "Заряды разноимённые и притягиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
@@ -60,11 +64,13 @@ QString fieldE1(int q1, double value)
         return QCoreApplication::translate("PictureDescription", "Заряд q1 равен нулю и поля не создаёт.");
     const QString size = spoken(std::fabs(value));
     if (q1 > 0)
+        //: %1 is the field strength's size, a number written with a point ("0.222", "1.054", "4").
         return QCoreApplication::translate(
             "PictureDescription",
             "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное вправо, "
             "от заряда q1.")
             .arg(size);
+    //: %1 is the field strength's size, a number written with a point ("0.222", "1.054", "4").
     return QCoreApplication::translate(
         "PictureDescription",
         "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное влево, "
@@ -80,11 +86,13 @@ QString fieldE2(int q2, double value)
         return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю и поля не создаёт.");
     const QString size = spoken(std::fabs(value));
     if (q2 > 0)
+        //: %1 is the field strength's size, a number written with a point ("0.222", "1.054", "4").
         return QCoreApplication::translate(
             "PictureDescription",
             "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное влево, "
             "от заряда q2.")
             .arg(size);
+    //: %1 is the field strength's size, a number written with a point ("0.222", "1.054", "4").
     return QCoreApplication::translate(
         "PictureDescription",
         "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное вправо, "

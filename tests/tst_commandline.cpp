@@ -139,10 +139,10 @@ void tst_CommandLine::helpInEachLanguage_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("ru") << "ru"
                         << QStringList{"Использование: zakon-kulona [параметры]",
-                                       "Закон Кулона: учебная программа для школьного урока физики о законе Кулона",
+                                       "«Закон Кулона» — учебная программа для школьного урока физики: закон Кулона",
                                        "Параметры:", "  -h, --help        Показать эту справку и выйти.",
-                                       "  --zoom <ПРОЦЕНТ>  Открыть окно в ПРОЦЕНТ процентов его размера, от 100 до 300",
-                                       "  --lang <КОД>      Язык окна и справки КОД (en, ru) вместо языка рабочего"};
+                                       "  --zoom <ПРОЦЕНТ>  Открыть окно в масштабе ПРОЦЕНТ: от 100 до 300 % с шагом",
+                                       "  --lang <КОД>      Язык интерфейса КОД (en, ru); имеет приоритет над языком"};
     QTest::newRow("en") << "en"
                         << QStringList{"Usage: zakon-kulona [options]",
                                        "Закон Кулона (Coulomb's law): a teaching program for a school physics lesson",
@@ -242,7 +242,9 @@ void tst_CommandLine::program_data()
         << "";
     QTest::newRow("Qt's own message in Russian too")
         << QStringList{} << QStringList{"--bogus"} << 1 << ""
-        << "zakon-kulona: Неизвестный параметр «bogus».\nПодробнее: 'zakon-kulona --help'.\n" << "";
+        << "zakon-kulona: Неизвестный параметр «bogus».\nПо команде «zakon-kulona --help» можно получить "
+           "дополнительную информацию.\n"
+        << "";
     QTest::newRow("a bad --lang in the desktop's language")
         << english << QStringList{"--lang", "xx"} << 1 << "" << "zakon-kulona: --lang takes one of the codes en, ru"
         << "";
