@@ -246,6 +246,24 @@ def check_manual_page(datadir, app_id):
             fault(f"manual page not installed: {directory}/{app_id}.1")
 
 
+def check_no_teachers_page(root):
+    """The teacher's page (docs/uchitelyu.md) has the tests' keys: it is for
+    teachers, and no file of a pupil's machine holds it."""
+    title = "«Закон Кулона»: для учителя".encode()
+    for folder, _, files in os.walk(root):
+        for name in files:
+            path = os.path.join(folder, name)
+            if name.startswith("uchitelyu"):
+                fault(f"{path}: the teacher's page, with the tests' keys, is installed")
+                continue
+            if os.path.islink(path) or not os.path.isfile(path):
+                continue
+            opener = gzip.open if name.endswith(".gz") else open
+            with opener(path, "rb") as f:
+                if title in f.read():
+                    fault(f"{path} holds the teacher's page, with the tests' keys")
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -263,6 +281,7 @@ def main():
     check_metainfo(datadir, appstream_id, app_id, version, languages)
     check_icons(datadir, app_id, sizes)
     check_manual_page(datadir, app_id)
+    check_no_teachers_page(root)
     if faults:
         print(f"{len(faults)} fault(s) in the tree under {top}")
         sys.exit(1)
