@@ -59,6 +59,8 @@ int main(int argc, char *argv[])
     // screen too small for the window at any zoom.
     const auto say = [](const QString &text) { std::fputs(text.toLocal8Bit().constData(), stderr); };
     QObject::connect(&form, &MainForm::openedSmaller, [say](int asked, int fits) {
+        //: On the terminal: %1 is the program's name (zakon-kulona), %2 the zoom asked for with --zoom and %3
+        //: the largest zoom that fits the screen, both in per cent.
         say(QCoreApplication::translate("MainForm", "%1: --zoom %2 не помещается на этом экране; окно "
                                                     "открывается в %3 %.\n")
                 .arg(QString::fromLatin1(ProgramName))
@@ -66,6 +68,8 @@ int main(int argc, char *argv[])
                 .arg(fits));
     });
     QObject::connect(&form, &MainForm::steppedDown, [say](int from, int to) {
+        //: On the terminal, when the screen has become smaller under the window: %1 is the program's name
+        //: (zakon-kulona), %2 the zoom the window had and %3 the one it has now, both in per cent.
         say(QCoreApplication::translate("MainForm", "%1: окно в %2 % больше не помещается на экране; теперь "
                                                     "оно в %3 %.\n")
                 .arg(QString::fromLatin1(ProgramName))

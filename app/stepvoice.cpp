@@ -95,6 +95,8 @@ QString StepVoice::sentence(QScrollBar *bar) const
     auto part = [&parts](const QWidget *named, const QString &text) {
         const QString t = text.trimmed();
         if (!t.isEmpty())
+            //: What a screen reader says of one readout after a scroll step: %1 is the readout's name (its
+            //: caption, "Заряд1=q1"), %2 its text (" 5нКл").
             parts << QCoreApplication::translate("StepVoice", "%1: %2").arg(named->accessibleName(), speech::spoken(t));
     };
     const QLineEdit *own = nullptr;

@@ -14,6 +14,8 @@ using speech::Unit;
 
 QString setting(const model::ChargeModel &model, int r)
 {
+    //: What a screen reader says of the picture, in words a voice reads as they stand. %1 and %2 are the charges
+    //: in words with their unit ("минус три нанокулона"), %3 the distance in words ("двадцать пять сантиметров").
     return QCoreApplication::translate("PictureDescription", "Заряд ку один, %1, слева, заряд ку два, "
                                                              "%2, справа, расстояние между ними %3.")
         .arg(speech::quantity(model.q1(), Unit::Nanocoulomb), speech::quantity(model.q2(), Unit::Nanocoulomb),
@@ -31,6 +33,7 @@ QString forces(const model::ChargeModel &model)
     if (q2 == 0)
         return QCoreApplication::translate("PictureDescription", "Заряд ку два равен нулю: сил нет.");
     const QString size = speech::quantity(std::fabs(model.force()), Unit::Micronewton);
+    //: %1 is the force's size in words with its unit ("шесть целых девятьсот двенадцать тысячных микроньютона").
     if ((q1 > 0) == (q2 > 0))
         return QCoreApplication::translate("PictureDescription",
                                            "Заряды одноимённые и отталкиваются. Сила взаимодействия: %1. "
@@ -54,6 +57,8 @@ QString fieldE1(int q1, double value)
     if (q1 == 0)
         return QCoreApplication::translate("PictureDescription", "Заряд ку один равен нулю и поля не создаёт.");
     const QString size = speech::quantity(std::fabs(value), Unit::KilonewtonPerCoulomb);
+    //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две тысячных
+    //: килоньютона на кулон").
     if (q1 > 0)
         return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку один в "
                                                                  "точке заряда ку два, е один: %1, "

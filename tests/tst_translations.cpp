@@ -7,15 +7,20 @@
 #include "tests/support/window.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextEdit>
+#include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using testsupport::Window;
@@ -30,6 +35,7 @@ private slots:
     void cleanup();
     void everyTextFits_data();
     void everyTextFits();
+    void translatorCommentsGiveTheRoom();
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
 };
@@ -146,6 +152,33 @@ void tst_Translations::everyTextFits_data()
             QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(code).arg(zoom))) << code << zoom;
 }
 
+namespace {
+
+// Each control of the window with a text of its own, and every text that
+// it can show: a caption its one, a readout all that the scroll bars give.
+QList<QPair<QWidget *, QStringList>> shownTexts(const Window &window)
+{
+    const QStringList charges = chargeTexts(), distances = distanceTexts(), forces = forceTexts(),
+                      fields = fieldTexts();
+    QList<QPair<QWidget *, QStringList>> shown{{window.textBox(1), charges}, {window.textBox(2), charges},
+                                               {window.textBox(5), distances}, {window.textBox(3), forces},
+                                               {window.textBox(4), fields},    {window.textBox(6), fields}};
+    const auto listed = [&shown](const QWidget *w) {
+        return std::any_of(shown.begin(), shown.end(), [w](const auto &s) { return s.first == w; });
+    };
+    for (const layout::Control &c : layout::controls()) {
+        if (c.kind == layout::Kind::Panel || c.kind == layout::Kind::ScrollBar || c.kind == layout::Kind::Picture
+            || c.kind == layout::Kind::OptionButton)
+            continue; // the panel wraps and scrolls; the others show no text
+        QWidget *w = window.find(QString::fromLatin1(c.name));
+        if (!listed(w) && !shownText(w).isEmpty())
+            shown.append({w, {shownText(w)}});
+    }
+    return shown;
+}
+
+} // namespace
+
 void tst_Translations::everyTextFits()
 {
     QFETCH(QString, language);
@@ -155,46 +188,96 @@ void tst_Translations::everyTextFits()
     window.open();
     window->setZoom(zoom);
 
-    // The texts of the layout as the window opens (at 100 %: a zoomed
-    // caption is drawn to fit by the zoom's style), and the widest text that
-    // each readout can take.
-    QList<QPair<QWidget *, QString>> shown;
-    for (const layout::Control &c : layout::controls()) {
-        if (zoom != 100)
-            break;
-        if (c.kind == layout::Kind::Panel || c.kind == layout::Kind::ScrollBar || c.kind == layout::Kind::Picture
-            || c.kind == layout::Kind::OptionButton)
-            continue; // the panel wraps and scrolls; the others show no text
+    // Every text that each control can show; at a zoom other than 100 % the
+    // readouts' alone (a zoomed caption is drawn to fit by the zoom's style).
+    const QList<const QWidget *> readouts{window.textBox(1), window.textBox(2), window.textBox(3),
+                                          window.textBox(4), window.textBox(5), window.textBox(6)};
+    QStringList clipped;
+    for (const auto &[w, texts] : shownTexts(window)) {
+        if (zoom != 100 && !readouts.contains(w))
+            continue;
 #ifdef Q_OS_WIN
         // Under Wine the tests draw Times New Roman's twin through FreeType
         // without hinting, which makes the widest Russian caption, "Следующий
         // вопрос", 2 pixels wider than its button's contents (it fits on
         // Linux). The caption and the button's size are the layout's own;
         // how Windows' font engine draws it wants a real Windows PC.
-        if (language == QLatin1String("ru") && qstrcmp(c.name, "Command1") == 0)
+        if (language == QLatin1String("ru") && w->objectName() == QLatin1String("Command1"))
             continue;
 #endif
-        QWidget *w = window.find(QString::fromLatin1(c.name));
-        shown.append({w, shownText(w)});
-    }
-    const QStringList charges = chargeTexts(), distances = distanceTexts(), forces = forceTexts(),
-                      fields = fieldTexts();
-    shown.append({window.textBox(1), widest(window.textBox(1), charges)});
-    shown.append({window.textBox(2), widest(window.textBox(2), charges)});
-    shown.append({window.textBox(5), widest(window.textBox(5), distances)});
-    shown.append({window.textBox(3), widest(window.textBox(3), forces)});
-    shown.append({window.textBox(4), widest(window.textBox(4), fields)});
-    shown.append({window.textBox(6), widest(window.textBox(6), fields)});
-
-    QStringList clipped;
-    for (const auto &[w, text] : shown) {
         const int room = innerWidth(w);
+        const QString text = widest(w, texts);
         const int width = QFontMetrics(w->font()).horizontalAdvance(text);
         QVERIFY2(room > 0, qPrintable(w->objectName()));
         if (width > room)
             clipped << QStringLiteral("%1 \"%2\": %3 px in %4 px").arg(w->objectName(), text).arg(width).arg(room);
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+}
+
+// A translator of a text that a control of the window shows is told the
+// room it has: "N px at 100 %" in the text's translator comment (//:), N the
+// control's width inside as the layout gives it at 100 %. The comments are
+// read from a .ts file of the program, which the test translations_complete
+// keeps up to date with the sources.
+void tst_Translations::translatorCommentsGiveTheRoom()
+{
+    language::install(QString::fromLatin1(language::Own));
+    Window window;
+    window.open();
+
+    struct Message {
+        QRegularExpression pattern; // the source text, its placeholders standing for anything
+        QString source, comment;
+    };
+    QList<Message> messages;
+    const QStringList files = QDir(QStringLiteral(":/ts")).entryList({QStringLiteral("*.ts")});
+    QVERIFY(!files.isEmpty());
+    QFile file(QStringLiteral(":/ts/") + files.constFirst());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader ts(&file);
+    QString context;
+    Message message;
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (ts.isStartElement() && ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.isStartElement() && ts.name() == QLatin1String("message"))
+            message = Message();
+        else if (ts.isStartElement() && ts.name() == QLatin1String("source"))
+            message.source = ts.readElementText();
+        else if (ts.isStartElement() && ts.name() == QLatin1String("extracomment"))
+            message.comment = ts.readElementText();
+        else if (ts.isEndElement() && ts.name() == QLatin1String("message")
+                 // The controls' captions and the readouts' units.
+                 && (context == QLatin1String("Layout") || context == QLatin1String("Readouts"))) {
+            QStringList parts = message.source.split(QRegularExpression(QStringLiteral("%\\d")));
+            for (QString &part : parts)
+                part = QRegularExpression::escape(part);
+            message.pattern = QRegularExpression(QLatin1Char('^') + parts.join(QLatin1String(".*")) + QLatin1Char('$'));
+            messages.append(message);
+        }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+
+    QStringList faults;
+    for (const auto &[w, texts] : shownTexts(window)) {
+        const QString room = QStringLiteral("%1 px at 100 %").arg(innerWidth(w));
+        QStringList sources;
+        for (const Message &m : messages) {
+            if (std::none_of(texts.begin(), texts.end(), [&](const QString &t) { return m.pattern.match(t).hasMatch(); }))
+                continue;
+            sources << m.source;
+            if (!m.comment.contains(room))
+                faults << QStringLiteral("%1 \"%2\": the comment says \"%3\", not \"%4\"")
+                              .arg(w->objectName(), m.source, m.comment, room);
+        }
+        if (sources.isEmpty())
+            faults << QStringLiteral("%1 \"%2\": no message of the .ts shows it").arg(w->objectName(), texts.constFirst());
+    }
+    for (const QString &f : faults)
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(faults.isEmpty(), "a translator comment does not give the room of its text (above)");
 }
 
 // What a pupil reads first in each language: the title, a caption, a

@@ -15,26 +15,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>%1: %2
-Подробнее: &apos;%1 --help&apos;.
-</source>
-        <translation>%1: %2
-Try &apos;%1 --help&apos; for more information.
-</translation>
-    </message>
-    <message>
-        <source>Закон Кулона: учебная программа для школьного урока физики о законе Кулона
-и напряжённости поля точечных зарядов. Она открывает одно окно с полосами
-прокрутки для зарядов q1 и q2 и расстояния r, рисунком векторов сил или
-напряжённостей, двумя тестами по семь вопросов и краткими справками.
-Программа не читает и не пишет файлов и не хранит настроек.</source>
-        <translation>Закон Кулона (Coulomb&apos;s law): a teaching program for a school physics lesson
-on Coulomb&apos;s law and the field strength of point charges. It opens one window
-with scroll bars for the charges q1 and q2 and the distance r, a picture of
-the force or field-strength vectors, two seven-question tests and short
-reference texts. It reads and writes no files and keeps no settings.</translation>
-    </message>
-    <message>
         <source>Показать эту справку и выйти.</source>
         <translation>Show this help and exit.</translation>
     </message>
@@ -43,36 +23,66 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <translation>Show the program&apos;s version and exit.</translation>
     </message>
     <message>
-        <source>Открыть окно в ПРОЦЕНТ процентов его размера, от %1 до %2 с шагом %3 (без параметра %1); в окне его меняют Ctrl+Плюс, Ctrl+Минус и Ctrl+0.</source>
-        <translation>Open the window at PERCENT per cent of its size, from %1 to %2 in steps of %3 (%1 when not given); Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it in the window.</translation>
-    </message>
-    <message>
         <source>ПРОЦЕНТ</source>
+        <extracomment>The name of --zoom&apos;s value in --help (&quot;--zoom &lt;ПРОЦЕНТ&gt;&quot;), in capitals.</extracomment>
         <translation>PERCENT</translation>
     </message>
     <message>
-        <source>Язык окна и справки КОД (%1) вместо языка рабочего стола; если для языка рабочего стола нет перевода, программа говорит по-русски.</source>
-        <translation>Speak the language CODE (%1) in the window and this help instead of the desktop&apos;s; without a translation into the desktop&apos;s language the program speaks Russian.</translation>
-    </message>
-    <message>
         <source>КОД</source>
+        <extracomment>The name of --lang&apos;s value in --help (&quot;--lang &lt;КОД&gt;&quot;), in capitals.</extracomment>
         <translation>CODE</translation>
     </message>
     <message>
         <source>Использование: %1 [параметры]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name (zakon-kulona).</extracomment>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <source>лишний аргумент &apos;%1&apos;.</source>
+        <source>%1: %2
+По команде «%1 --help» можно получить дополнительную информацию.
+</source>
+        <extracomment>A mistake on the command line, on the terminal: %1 is the program&apos;s name (zakon-kulona), %2 what is wrong (a sentence of the program&apos;s own or of Qt&apos;s).</extracomment>
+        <translation>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>«Закон Кулона» — учебная программа для школьного урока физики: закон Кулона
+и напряжённость электростатического поля точечных зарядов. В одном окне —
+полосы прокрутки для зарядов q1, q2 и расстояния r между ними, рисунок
+с векторами сил или напряжённостей, два теста по семь вопросов и краткие
+справки. Программа не читает и не записывает файлы и не сохраняет настройки.</source>
+        <extracomment>The description in --help and in the manual page&apos;s DESCRIPTION: lines of at most 80 characters, broken by hand.</extracomment>
+        <translation>Закон Кулона (Coulomb&apos;s law): a teaching program for a school physics lesson
+on Coulomb&apos;s law and the field strength of point charges. It opens one window
+with scroll bars for the charges q1 and q2 and the distance r, a picture of
+the force or field-strength vectors, two seven-question tests and short
+reference texts. It reads and writes no files and keeps no settings.</translation>
+    </message>
+    <message>
+        <source>Открыть окно в масштабе ПРОЦЕНТ: от %1 до %2 % с шагом %3, по умолчанию %1. В окне масштаб меняют Ctrl+Плюс, Ctrl+Минус и Ctrl+0.</source>
+        <extracomment>--zoom in --help. %1 and %2 are the smallest and largest zoom in per cent (100, 300), %3 the step between two (25); ПРОЦЕНТ is the value&apos;s name, as the text after this one gives it.</extracomment>
+        <translation>Open the window at PERCENT per cent of its size, from %1 to %2 in steps of %3 (%1 when not given); Ctrl+Plus, Ctrl+Minus and Ctrl+0 change it in the window.</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса КОД (%1); имеет приоритет над языком рабочего стола. Если перевода на язык рабочего стола нет, интерфейс на русском.</source>
+        <extracomment>--lang in --help. %1 lists the codes of the languages the program speaks (&quot;en, ru&quot;); КОД is the value&apos;s name, as the text after this one gives it.</extracomment>
+        <translation>Speak the language CODE (%1) in the window and this help instead of the desktop&apos;s; without a translation into the desktop&apos;s language the program speaks Russian.</translation>
+    </message>
+    <message>
+        <source>--lang: неизвестный код языка «%2»; возможные коды: %1.</source>
+        <extracomment>%1 lists the codes of the languages the program speaks (&quot;en, ru&quot;), %2 is the code given.</extracomment>
+        <translation>--lang takes one of the codes %1, not &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1».</source>
+        <extracomment>%1 is the first argument that is no option.</extracomment>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--zoom принимает процент от %1 до %2 с шагом %3 (100, 125, 150, ...), а не &apos;%4&apos;.</source>
+        <source>--zoom: недопустимый масштаб «%4»; возможны проценты от %1 до %2 с шагом %3 (100, 125, 150…).</source>
+        <extracomment>%1 and %2 are the smallest and largest zoom in per cent (100, 300), %3 the step between two (25), %4 the value given.</extracomment>
         <translation>--zoom takes a per cent from %1 to %2 in steps of %3 (100, 125, 150, ...), not &apos;%4&apos;.</translation>
-    </message>
-    <message>
-        <source>--lang принимает один из кодов %1, а не &apos;%2&apos;.</source>
-        <translation>--lang takes one of the codes %1, not &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
@@ -80,18 +90,21 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>%1: нет шрифтов Liberation Serif (вместо Times New Roman) и Liberation Sans (вместо MS Sans Serif), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
 </source>
+        <extracomment>On the terminal as the program starts: %1 is the program&apos;s name (zakon-kulona). The names of the fonts and of the package stay as they are.</extracomment>
         <translation>%1: the fonts Liberation Serif (for Times New Roman) and Liberation Sans (for MS Sans Serif) are missing, so captions may be cut off; install the Debian package fonts-liberation2.
 </translation>
     </message>
     <message>
         <source>%1: нет шрифта Liberation Serif (вместо Times New Roman), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
 </source>
+        <extracomment>On the terminal as the program starts: %1 is the program&apos;s name (zakon-kulona). The names of the fonts and of the package stay as they are.</extracomment>
         <translation>%1: the font Liberation Serif (for Times New Roman) is missing, so captions may be cut off; install the Debian package fonts-liberation2.
 </translation>
     </message>
     <message>
         <source>%1: нет шрифта Liberation Sans (вместо MS Sans Serif), и подписи могут не поместиться; установите пакет Debian fonts-liberation2.
 </source>
+        <extracomment>On the terminal as the program starts: %1 is the program&apos;s name (zakon-kulona). The names of the fonts and of the package stay as they are.</extracomment>
         <translation>%1: the font Liberation Sans (for MS Sans Serif) is missing, so captions may be cut off; install the Debian package fonts-liberation2.
 </translation>
     </message>
@@ -174,62 +187,77 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <name>Layout</name>
     <message>
         <source>Расстояние</source>
+        <extracomment>The caption under the distance&apos;s scroll bar, and the name a screen reader gives the scroll bar and the distance&apos;s readout. Room: 145 px at 100 % in Liberation Sans bold 12 pt.</extracomment>
         <translation>Distance</translation>
     </message>
     <message>
         <source>Заряд1=q1</source>
+        <extracomment>The caption over charge q1&apos;s readout (&quot;q1&quot; is its symbol), and the name a screen reader gives the readout and its scroll bar. Room: 121 px at 100 % in Liberation Sans bold 12 pt.</extracomment>
         <translation>Charge1=q1</translation>
     </message>
     <message>
         <source>Заряд2=q2</source>
+        <extracomment>The caption over charge q2&apos;s readout (&quot;q2&quot; is its symbol), and the name a screen reader gives the readout and its scroll bar. Room: 129 px at 100 % in Liberation Sans bold 12 pt.</extracomment>
         <translation>Charge2=q2</translation>
     </message>
     <message>
         <source>Напряжённости</source>
+        <extracomment>The caption of the option button that chooses the field-strength view (a plural: both charges&apos; fields), and the button&apos;s name for a screen reader. Room: 145 px at 100 % in Liberation Serif bold 14.25 pt.</extracomment>
         <translation>Field strengths</translation>
     </message>
     <message>
         <source>Модуль E1</source>
+        <extracomment>The caption over the readout of E1, the size of the field of charge q1 at charge q2, and the readout&apos;s name for a screen reader. Room: 137 px at 100 % in Liberation Sans bold 13.5 pt.</extracomment>
         <translation>Magnitude E1</translation>
     </message>
     <message>
         <source>Модуль E2</source>
+        <extracomment>The caption over the readout of E2, the size of the field of charge q2 at charge q1, and the readout&apos;s name for a screen reader. Room: 145 px at 100 % in Liberation Sans bold 13.5 pt.</extracomment>
         <translation>Magnitude E2</translation>
     </message>
     <message>
         <source>Силы</source>
+        <extracomment>The caption of the option button that chooses the force view, over the force&apos;s readout (a plural: the forces on the two charges), and the name a screen reader gives both. Room: 121 px at 100 % in Liberation Serif bold 15.75 pt.</extracomment>
         <translation>Forces</translation>
     </message>
     <message>
         <source>Тест сила Кулона</source>
+        <extracomment>The check box that chooses the test on the Coulomb force. Room beside the box: 189 px at 100 % in Liberation Serif bold 14.25 pt.</extracomment>
         <translation>Coulomb force test</translation>
     </message>
     <message>
         <source>Тест напряжённость</source>
+        <extracomment>The check box that chooses the test on the field strength. Room beside the box: 197 px at 100 % in Liberation Serif bold 14.25 pt.</extracomment>
         <translation>Field strength test</translation>
     </message>
     <message>
         <source>Следующий вопрос</source>
+        <extracomment>The button that shows the test&apos;s next question. Room: 127 px at 100 % in Liberation Serif 11.25 pt.</extracomment>
         <translation>Next question</translation>
     </message>
     <message>
         <source>Ввод ответа</source>
+        <extracomment>The button that opens the prompt for the answer to the question shown. Room: 127 px at 100 % in Liberation Serif 12 pt.</extracomment>
         <translation>Enter answer</translation>
     </message>
     <message>
         <source>Результаты</source>
+        <extracomment>The button that lists the answer codes of the tests done since start-up. Room: 127 px at 100 % in Liberation Serif 12 pt.</extracomment>
         <translation>Results</translation>
     </message>
     <message>
         <source>Выход</source>
+        <extracomment>The button that ends the program. Room: 95 px at 100 % in Liberation Sans 13.5 pt.</extracomment>
         <translation>Exit</translation>
     </message>
     <message>
         <source>Справка</source>
+        <extracomment>The button that shows the help. Room: 95 px at 100 % in Liberation Serif 12 pt.</extracomment>
         <translation>Help</translation>
     </message>
     <message>
         <source>Силы - 1 клик. Напряжённость - 2 клика</source>
+        <extracomment>A hint inside the picture: one click on it draws the forces, a double click the field strengths. Room: 245 px at 100 % in Liberation Sans 8.25 pt.</extracomment>
         <translation>Forces - 1 click. Field strength - 2 clicks</translation>
     </message>
 </context>
@@ -242,12 +270,14 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>%1: --zoom %2 не помещается на этом экране; окно открывается в %3 %.
 </source>
+        <extracomment>On the terminal: %1 is the program&apos;s name (zakon-kulona), %2 the zoom asked for with --zoom and %3 the largest zoom that fits the screen, both in per cent.</extracomment>
         <translation>%1: --zoom %2 does not fit on this screen; the window opens at %3 %.
 </translation>
     </message>
     <message>
         <source>%1: окно в %2 % больше не помещается на экране; теперь оно в %3 %.
 </source>
+        <extracomment>On the terminal, when the screen has become smaller under the window: %1 is the program&apos;s name (zakon-kulona), %2 the zoom the window had and %3 the one it has now, both in per cent.</extracomment>
         <translation>%1: the screen no longer holds the window at %2 %; it is now at %3 %.
 </translation>
     </message>
@@ -547,18 +577,22 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <name>Readouts</name>
     <message>
         <source>%1нКл</source>
+        <extracomment>The readout of a charge (under &quot;Заряд1=q1&quot; and &quot;Заряд2=q2&quot;). %1 is the charge in nanocoulombs, a whole number from -10 to 10, written with a space in front when not negative (&quot; 5&quot;, &quot;-10&quot;). Room: 131 px at 100 % in Liberation Sans bold 12 pt.</extracomment>
         <translation>%1 nC</translation>
     </message>
     <message>
         <source>r=%1см</source>
+        <extracomment>The readout of the distance r between the charges, in the picture, after r has changed. %1 is r in centimetres, a whole number from 15 to 100 with a space in front (&quot; 45&quot;). Room: 77 px at 100 % in Liberation Sans bold 12 pt.</extracomment>
         <translation>r=%1 cm</translation>
     </message>
     <message>
         <source>%1см</source>
+        <extracomment>The readout of the distance r as the window opens, in the same place. %1 is r in centimetres with a space in front (&quot; 45&quot;). Room: 77 px at 100 % in Liberation Sans bold 12 pt.</extracomment>
         <translation>%1 cm</translation>
     </message>
     <message>
         <source>%1 мкН</source>
+        <extracomment>The readout of the Coulomb force&apos;s size (under &quot;Силы&quot;). %1 is the number with a space in front and a point, without a zero before it (&quot; .177&quot;, &quot; 10.562&quot;, &quot; 40&quot;). Room: 155 px at 100 % in Liberation Sans bold 13.5 pt.</extracomment>
         <translation>%1 µN</translation>
     </message>
     <message>
@@ -749,6 +783,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <name>StepVoice</name>
     <message>
         <source>%1: %2</source>
+        <extracomment>What a screen reader says of one readout after a scroll step: %1 is the readout&apos;s name (its caption, &quot;Заряд1=q1&quot;), %2 its text (&quot; 5нКл&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -760,10 +795,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Запишите код вашего ответа %1</source>
+        <extracomment>The result of a test. %1 is the answer code: a digit for each of the seven questions, 1 for a right answer and 0 for a wrong one, each after a space (&quot; 1 1 0 1 1 1 0&quot;).</extracomment>
         <translation>Write down the code of your answers %1</translation>
     </message>
     <message>
         <source>Качество знаний=%1%</source>
+        <extracomment>Under the answer code: %1 is the share of right answers in per cent, with a space in front, a point and up to five decimals (&quot; 71.42857&quot;, &quot; 100&quot;); the % after it is the per cent sign.</extracomment>
         <translation>Quality of knowledge=%1%</translation>
     </message>
 </context>
