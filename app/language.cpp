@@ -99,6 +99,8 @@ QString install(const QString &code)
     replace(toolkitTexts(), std::move(toolkit));
     if (found || code == QLatin1String("en"))
         return QString();
+    //: On the terminal as the program starts: %1 is the program's name (zakon-kulona), %2 the file of Qt's
+    //: translation that is missing (qtbase_ru.qm), %3 the folder it was looked for in. The package name stays.
     return QCoreApplication::translate("Language", "%1: нет переводов Qt на этот язык (%2 в %3), и меню полей "
                                                    "ввода будут по-английски; установите пакет Debian "
                                                    "qt6-translations-l10n.\n")

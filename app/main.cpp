@@ -77,6 +77,8 @@ int main(int argc, char *argv[])
                 .arg(to));
     });
     QObject::connect(&form, &MainForm::doesNotFit, [say] {
+        //: On the terminal, when even the smallest window is larger than the screen: %1 is the program's name
+        //: (zakon-kulona).
         say(QCoreApplication::translate("MainForm", "%1: окно не помещается на этом экране даже в 100 %, и часть "
                                                     "его не видна.\n")
                 .arg(QString::fromLatin1(ProgramName)));

@@ -33,8 +33,9 @@ QString forces(const model::ChargeModel &model)
     if (q2 == 0)
         return QCoreApplication::translate("PictureDescription", "Заряд ку два равен нулю: сил нет.");
     const QString size = speech::quantity(std::fabs(model.force()), Unit::Micronewton);
-    //: %1 is the force's size in words with its unit ("шесть целых девятьсот двенадцать тысячных микроньютона").
     if ((q1 > 0) == (q2 > 0))
+        //: %1 is the force's size in words with its unit ("шесть целых девятьсот двенадцать тысячных
+        //: микроньютона").
         return QCoreApplication::translate("PictureDescription",
                                            "Заряды одноимённые и отталкиваются. Сила взаимодействия: %1. "
                                            "Сила эф один два на заряд ку "
@@ -42,6 +43,7 @@ QString forces(const model::ChargeModel &model)
                                            "заряд ку два — вправо, от "
                                            "заряда ку один.")
             .arg(size);
+    //: %1 is the force's size in words with its unit ("шесть целых девятьсот двенадцать тысячных микроньютона").
     return QCoreApplication::translate("PictureDescription",
                                        "Заряды разноимённые и притягиваются. Сила взаимодействия: %1. "
                                        "Сила эф один два на заряд ку один "
@@ -57,13 +59,15 @@ QString fieldE1(int q1, double value)
     if (q1 == 0)
         return QCoreApplication::translate("PictureDescription", "Заряд ку один равен нулю и поля не создаёт.");
     const QString size = speech::quantity(std::fabs(value), Unit::KilonewtonPerCoulomb);
-    //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две тысячных
-    //: килоньютона на кулон").
     if (q1 > 0)
+        //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+        //: тысячных килоньютона на кулон").
         return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку один в "
                                                                  "точке заряда ку два, е один: %1, "
                                                                  "направлена вправо, от заряда ку один.")
             .arg(size);
+    //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+    //: тысячных килоньютона на кулон").
     return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку один в "
                                                              "точке заряда ку два, е один: %1, "
                                                              "направлена влево, к заряду ку один.")
@@ -78,10 +82,14 @@ QString fieldE2(int q2, double value)
         return QCoreApplication::translate("PictureDescription", "Заряд ку два равен нулю и поля не создаёт.");
     const QString size = speech::quantity(std::fabs(value), Unit::KilonewtonPerCoulomb);
     if (q2 > 0)
+        //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+        //: тысячных килоньютона на кулон").
         return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку два в "
                                                                  "точке заряда ку один, е два: %1, "
                                                                  "направлена влево, от заряда ку два.")
             .arg(size);
+    //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+    //: тысячных килоньютона на кулон").
     return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку два в точке "
                                                              "заряда ку один, е два: %1, "
                                                              "направлена вправо, к заряду ку два.")

@@ -275,9 +275,11 @@ std::optional<QString> numbered(const QString &line, bool choice)
     if (!m.hasMatch())
         return std::nullopt;
     const QString n = number(m.captured(1)), rest = m.captured(2);
-    return (choice ? say(QT_TRANSLATE_NOOP("Spoken", "Ответ %1: %2"))
-                   : say(QT_TRANSLATE_NOOP("Spoken", "Вопрос %1. %2")))
-        .arg(n, fixedOrPlain(rest));
+    if (choice)
+        //: A choice of the answer prompt as a voice reads it: %1 is its number in words ("один"), %2 its text.
+        return say(QT_TRANSLATE_NOOP("Spoken", "Ответ %1: %2")).arg(n, fixedOrPlain(rest));
+    //: A question as a voice reads it: %1 is its number in words ("восемь"), %2 its text.
+    return say(QT_TRANSLATE_NOOP("Spoken", "Вопрос %1. %2")).arg(n, fixedOrPlain(rest));
 }
 
 // One line of a text; `inPrompt`: the line is one of the answer prompt's,
@@ -297,6 +299,7 @@ QString spokenLine(const QString &line, bool inPrompt)
         const auto m = re.match(line.mid(lead.size()));
         QString said = say(QT_TRANSLATE_NOOP("Spoken", "Выберите ответ: один, два или три."));
         if (m.hasMatch()) {
+            //: The answer prompt's question as a voice reads it: %1 is its number in words ("восемь").
             said += QLatin1Char(' ') + say(QT_TRANSLATE_NOOP("Spoken", "Вопрос %1.")).arg(number(m.captured(1)));
             const QString first = m.captured(2);
             const auto choice = numbered(first, true);
@@ -306,11 +309,17 @@ QString spokenLine(const QString &line, bool inPrompt)
     }
     // The result, and a line of the results list ("1- 1 1 0 1 1 1 0").
     if (const auto marks = filled(line, "TestRun", "Запишите код вашего ответа %1"); marks && isCode(*marks))
+        //: The answer code as a voice reads it: %1 is its digits in words, one by one, with commas between
+        //: ("один, ноль, один, один, ноль, один, один").
         return say(QT_TRANSLATE_NOOP("Spoken", "Запишите код вашего ответа: %1.")).arg(code(*marks));
     if (const auto score = filled(line, "TestRun", "Качество знаний=%1%"); score && isNumber(*score))
+        //: The score as a voice reads it: %1 is the per cent in words with its unit ("восемьдесят пять
+        //: целых семьдесят одна тысяча четыреста двадцать девять стотысячных процента").
         return say(QT_TRANSLATE_NOOP("Spoken", "Качество знаний: %1.")).arg(quantity(*score, Unit::Percent));
     static const QRegularExpression result(QStringLiteral("^\\s*(\\d+)-((?:\\s[01])+)$"));
     if (const auto m = result.match(line); m.hasMatch())
+        //: A line of the results list as a voice reads it: %1 is the test's number in words ("один"), %2 the
+        //: answer code's digits in words, one by one, with commas between.
         return say(QT_TRANSLATE_NOOP("Spoken", "Результат %1: %2.")).arg(number(m.captured(1)), code(m.captured(2)));
     if (const auto q = numbered(line, inPrompt))
         return *q;

@@ -111,6 +111,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>%1: не установлено ни одного шрифта с русскими буквами, и на месте всех текстов будет пусто; установите пакеты Debian fonts-liberation2 и fonts-dejavu-core.
 </source>
+        <extracomment>On the terminal as the program starts: %1 is the program&apos;s name (zakon-kulona). The package names stay as they are.</extracomment>
         <translation>%1: no fonts with Cyrillic letters are installed, so every text shows blank; install the Debian packages fonts-liberation2 and fonts-dejavu-core.
 </translation>
     </message>
@@ -179,6 +180,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>%1: нет переводов Qt на этот язык (%2 в %3), и меню полей ввода будут по-английски; установите пакет Debian qt6-translations-l10n.
 </source>
+        <extracomment>On the terminal as the program starts: %1 is the program&apos;s name (zakon-kulona), %2 the file of Qt&apos;s translation that is missing (qtbase_ru.qm), %3 the folder it was looked for in. The package name stays.</extracomment>
         <translation>%1: Qt&apos;s translations for this language are missing (%2 in %3), so the menus of the text fields are in English; install the Debian package qt6-translations-l10n.
 </translation>
     </message>
@@ -284,6 +286,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>%1: окно не помещается на этом экране даже в 100 %, и часть его не видна.
 </source>
+        <extracomment>On the terminal, when even the smallest window is larger than the screen: %1 is the program&apos;s name (zakon-kulona).</extracomment>
         <translation>%1: the window does not fit on this screen even at 100 %; part of it is off the screen.
 </translation>
     </message>
@@ -304,6 +307,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Заряд ку один, %1, слева, заряд ку два, %2, справа, расстояние между ними %3.</source>
+        <extracomment>What a screen reader says of the picture, in words a voice reads as they stand. %1 and %2 are the charges in words with their unit (&quot;минус три нанокулона&quot;), %3 the distance in words (&quot;двадцать пять сантиметров&quot;).</extracomment>
         <translation>Charge q1, %1, on the left, charge q2, %2, on the right, the distance between them %3.</translation>
     </message>
     <message>
@@ -316,10 +320,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Заряды одноимённые и отталкиваются. Сила взаимодействия: %1. Сила эф один два на заряд ку один направлена влево, от заряда ку два, сила эф два один на заряд ку два — вправо, от заряда ку один.</source>
+        <extracomment>%1 is the force&apos;s size in words with its unit (&quot;шесть целых девятьсот двенадцать тысячных микроньютона&quot;).</extracomment>
         <translation>The charges have the same sign and repel each other. The force between them: %1. The force F12 on charge q1 points to the left, away from charge q2, and the force F21 on charge q2 to the right, away from charge q1.</translation>
     </message>
     <message>
         <source>Заряды разноимённые и притягиваются. Сила взаимодействия: %1. Сила эф один два на заряд ку один направлена вправо, к заряду ку два, сила эф два один на заряд ку два — влево, к заряду ку один.</source>
+        <extracomment>%1 is the force&apos;s size in words with its unit (&quot;шесть целых девятьсот двенадцать тысячных микроньютона&quot;).</extracomment>
         <translation>The charges have opposite signs and attract each other. The force between them: %1. The force F12 on charge q1 points to the right, towards charge q2, and the force F21 on charge q2 to the left, towards charge q1.</translation>
     </message>
     <message>
@@ -328,10 +334,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Напряжённость поля заряда ку один в точке заряда ку два, е один: %1, направлена вправо, от заряда ку один.</source>
+        <extracomment>%1 is the field strength&apos;s size in words with its unit (&quot;одна целая сто пятьдесят две тысячных килоньютона на кулон&quot;).</extracomment>
         <translation>The field strength of charge q1 at charge q2, E1: %1, points to the right, away from charge q1.</translation>
     </message>
     <message>
         <source>Напряжённость поля заряда ку один в точке заряда ку два, е один: %1, направлена влево, к заряду ку один.</source>
+        <extracomment>%1 is the field strength&apos;s size in words with its unit (&quot;одна целая сто пятьдесят две тысячных килоньютона на кулон&quot;).</extracomment>
         <translation>The field strength of charge q1 at charge q2, E1: %1, points to the left, towards charge q1.</translation>
     </message>
     <message>
@@ -340,10 +348,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Напряжённость поля заряда ку два в точке заряда ку один, е два: %1, направлена влево, от заряда ку два.</source>
+        <extracomment>%1 is the field strength&apos;s size in words with its unit (&quot;одна целая сто пятьдесят две тысячных килоньютона на кулон&quot;).</extracomment>
         <translation>The field strength of charge q2 at charge q1, E2: %1, points to the left, away from charge q2.</translation>
     </message>
     <message>
         <source>Напряжённость поля заряда ку два в точке заряда ку один, е два: %1, направлена вправо, к заряду ку два.</source>
+        <extracomment>%1 is the field strength&apos;s size in words with its unit (&quot;одна целая сто пятьдесят две тысячных килоньютона на кулон&quot;).</extracomment>
         <translation>The field strength of charge q2 at charge q1, E2: %1, points to the right, towards charge q2.</translation>
     </message>
 </context>
@@ -597,6 +607,7 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>%1 кН/Кл</source>
+        <extracomment>The readout of a field strength&apos;s size (under &quot;Модуль E1&quot; and &quot;Модуль E2&quot;). %1 is the number with a space in front and a point, without a zero before it (&quot; .222&quot;, &quot; 1.054&quot;, &quot; 4&quot;). Room: 139 px at 100 % in Liberation Sans bold 13.5 pt.</extracomment>
         <translation>%1 kN/C</translation>
     </message>
 </context>
@@ -752,10 +763,12 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Ответ %1: %2</source>
+        <extracomment>A choice of the answer prompt as a voice reads it: %1 is its number in words (&quot;один&quot;), %2 its text.</extracomment>
         <translation>Answer %1: %2</translation>
     </message>
     <message>
         <source>Вопрос %1. %2</source>
+        <extracomment>A question as a voice reads it: %1 is its number in words (&quot;восемь&quot;), %2 its text.</extracomment>
         <translation>Question %1. %2</translation>
     </message>
     <message>
@@ -764,18 +777,22 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     </message>
     <message>
         <source>Вопрос %1.</source>
+        <extracomment>The answer prompt&apos;s question as a voice reads it: %1 is its number in words (&quot;восемь&quot;).</extracomment>
         <translation>Question %1.</translation>
     </message>
     <message>
         <source>Запишите код вашего ответа: %1.</source>
+        <extracomment>The answer code as a voice reads it: %1 is its digits in words, one by one, with commas between (&quot;один, ноль, один, один, ноль, один, один&quot;).</extracomment>
         <translation>Write down the code of your answers: %1.</translation>
     </message>
     <message>
         <source>Качество знаний: %1.</source>
+        <extracomment>The score as a voice reads it: %1 is the per cent in words with its unit (&quot;восемьдесят пять целых семьдесят одна тысяча четыреста двадцать девять стотысячных процента&quot;).</extracomment>
         <translation>Quality of knowledge: %1.</translation>
     </message>
     <message>
         <source>Результат %1: %2.</source>
+        <extracomment>A line of the results list as a voice reads it: %1 is the test&apos;s number in words (&quot;один&quot;), %2 the answer code&apos;s digits in words, one by one, with commas between.</extracomment>
         <translation>Result %1: %2.</translation>
     </message>
 </context>
