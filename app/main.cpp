@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "app/mainform.h"
 #include "app/platform.h"
+#include "speech/spoken.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -39,7 +40,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Qt's own texts (context menus, the prompt's buttons) in the same
     // language as the window's.
-    language::install(spokenLanguage(commandLine));
+    const QString windowLanguage = spokenLanguage(commandLine);
+    language::install(windowLanguage);
+    speech::setLanguage(windowLanguage == QLatin1String("en") ? speech::Language::English : speech::Language::Russian);
     QApplication::setApplicationDisplayName(QCoreApplication::translate("MainForm", "Закон Кулона"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramName));
     // Without the layout's metric twins the captions do not fit their boxes.
@@ -64,6 +67,18 @@ int main(int argc, char *argv[])
                 .arg(from)
                 .arg(to));
     });
+    // The voice's troubles are said on stderr too.
+    QObject::connect(&form, &MainForm::voiceUnavailable, [say](const QString &why) {
+        say(QCoreApplication::translate("MainForm", "%1: озвучивание недоступно: %2.\n")
+                .arg(QString::fromLatin1(ProgramName), why));
+    });
+    QObject::connect(&form, &MainForm::voiceLeftToKey, [say] {
+        say(QCoreApplication::translate("MainForm", "%1: работает программа экранного доступа; озвучивание "
+                                                    "включает F2.\n")
+                .arg(QString::fromLatin1(ProgramName)));
+    });
+    if (commandLine.voice)
+        form.startVoice();
     form.showAtZoom(commandLine.zoomPercent);
     return app.exec();
 }

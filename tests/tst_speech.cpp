@@ -144,7 +144,8 @@ void tst_Speech::panelTextsAreToldOnce_data()
                                                        << info::referenceText(info::Topic::Text1);
     QTest::newRow("a caption clicked, the focus stays") << "click Label7" << "Text1"
                                                         << info::referenceText(info::Topic::Label7);
-    QTest::newRow("help") << "Return on Command5" << "Command5" << info::helpText();
+    QTest::newRow("help, the voice's keys said after it")
+        << "Return on Command5" << "Command5" << info::helpText();
     QTest::newRow("a question, after the focus has passed on")
         << "next question" << "Command2" << QStringLiteral(" 1  Сформулируйте закон Кулона.");
     QTest::newRow("the result, not the question shown before it in the same click")
@@ -196,7 +197,8 @@ void tst_Speech::panelTextsAreToldOnce()
     QTRY_COMPARE(m_notice->told.size(), tellings);
     QTest::qWait(20); // and no more
     QCOMPARE(m_notice->told.size(), tellings);
-    QCOMPARE(m_notice->told.constLast().text, shown(text));
+    const QString saidAfter = how == QLatin1String("Return on Command5") ? QLatin1Char(' ') + info::voiceKeys() : QString();
+    QCOMPARE(m_notice->told.constLast().text, shown(text) + saidAfter);
     QCOMPARE(m_notice->told.constLast().focus, focus);
 }
 

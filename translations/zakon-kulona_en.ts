@@ -74,6 +74,10 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <source>--lang принимает один из кодов %1, а не &apos;%2&apos;.</source>
         <translation>--lang takes one of the codes %1, not &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>Сразу включить озвучивание: программа читает вслух то, что показывает; в окне его включает и выключает F2, а F3 повторяет последний текст. Если работает программа экранного доступа, озвучивание включает только F2.</source>
+        <translation>Turn the voice on from the start: the program reads aloud what it shows; in the window F2 turns it on and off, and F3 says the last text again. With a screen reader running, only F2 turns the voice on.</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -160,6 +164,10 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <source>Направление вектора напряжённости совпадает с направлением силы Кулона, действующей на единичный положительный заряд, помещённый в данную точку поля.</source>
         <translation>The field strength vector points the same way as the Coulomb force on a unit positive charge placed at a given point of the field.</translation>
     </message>
+    <message>
+        <source>Клавиша эф два включает и выключает озвучивание, клавиша эф три повторяет последний текст.</source>
+        <translation>F2 turns the voice on and off, F3 says the last text again.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -241,6 +249,33 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
 </source>
         <translation>%1: the screen no longer holds the window at %2 %; it is now at %3 %.
 </translation>
+    </message>
+    <message>
+        <source>%1: озвучивание недоступно: %2.
+</source>
+        <translation>%1: the voice is not available: %2.
+</translation>
+    </message>
+    <message>
+        <source>%1: работает программа экранного доступа; озвучивание включает F2.
+</source>
+        <translation>%1: a screen reader is running; F2 turns the voice on.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>Озвучивание выключено</source>
+        <translation>Voice off</translation>
+    </message>
+    <message>
+        <source>Озвучивание включено</source>
+        <translation>Voice on</translation>
+    </message>
+    <message>
+        <source>Озвучивание недоступно</source>
+        <translation>Voice not available</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,86 @@
+#include "app/voice.h"
+
+#include "speech/spoken.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QLocale>
+#include <QTextToSpeech>
+
+namespace {
+
+// Qt TextToSpeech's speech-dispatcher engine (Debian package
+// qt6-speech-speechd-plugin), which speaks with espeak-ng's voices through
+// speech-dispatcher; Qt's other engine here, flite, has no Russian.
+const char Engine[] = "speechd";
+
+class SpeechdVoice : public Voice
+{
+public:
+    SpeechdVoice()
+        : m_speech(QString::fromLatin1(Engine))
+    {
+        QObject::connect(&m_speech, &QTextToSpeech::errorOccurred, [this](auto, const QString &why) {
+            logVoice(QStringLiteral("failed"), why);
+            if (failed)
+                failed(why);
+        });
+        const QLocale locale(speech::language() == speech::Language::English ? QLocale::English : QLocale::Russian);
+        if (m_speech.availableLocales().contains(locale))
+            m_speech.setLocale(locale);
+    }
+
+    bool ready(QString *why) const
+    {
+        if (m_speech.state() != QTextToSpeech::Error)
+            return true;
+        *why = m_speech.errorString();
+        return false;
+    }
+
+    void say(const QString &text) override
+    {
+        logVoice(QStringLiteral("say"), text);
+        // speech-dispatcher queues a message behind one still being said.
+        m_speech.stop(QTextToSpeech::BoundaryHint::Immediate);
+        m_speech.say(text);
+    }
+
+private:
+    QTextToSpeech m_speech;
+};
+
+} // namespace
+
+std::unique_ptr<Voice> systemVoice(QString *why)
+{
+    if (!QTextToSpeech::availableEngines().contains(QLatin1String(Engine))) {
+        *why = QStringLiteral("Qt's speech-dispatcher engine is not installed (Debian package qt6-speech-speechd-plugin)");
+        logVoice(QStringLiteral("failed"), *why);
+        return nullptr;
+    }
+    auto voice = std::make_unique<SpeechdVoice>();
+    if (!voice->ready(why)) {
+        *why = QStringLiteral("no speech service (speech-dispatcher): %1").arg(*why);
+        logVoice(QStringLiteral("failed"), *why);
+        return nullptr;
+    }
+    return voice;
+}
+
+bool screenReaderRunning()
+{
+    // The accessibility bus's own status, which a screen reader sets while
+    // it runs; no session bus, or no accessibility bus, is no screen reader.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    const QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, 2000);
+    return reply.isValid() && reply.value().variant().toBool();
+}
