@@ -27,14 +27,22 @@ public:
             if (failed)
                 failed(why);
         });
-        const QLocale locale(speech::language() == speech::Language::English ? QLocale::English : QLocale::Russian);
-        if (m_speech.availableLocales().contains(locale))
-            m_speech.setLocale(locale);
+        // Qt's engine starts in the desktop's locale, and fails where it has
+        // no voice for that (the C locale): the program's language is chosen.
+        const QLocale::Language wanted =
+            speech::language() == speech::Language::English ? QLocale::English : QLocale::Russian;
+        for (const QLocale &l : m_speech.availableLocales())
+            if (l.language() == wanted) {
+                m_speech.setLocale(l);
+                m_hasLanguage = true;
+                break;
+            }
     }
 
     bool ready(QString *why) const
     {
-        if (m_speech.state() != QTextToSpeech::Error)
+        if (m_speech.state() != QTextToSpeech::Error
+            || (m_speech.errorReason() == QTextToSpeech::ErrorReason::Configuration && m_hasLanguage))
             return true;
         *why = m_speech.errorString();
         return false;
@@ -50,6 +58,7 @@ public:
 
 private:
     QTextToSpeech m_speech;
+    bool m_hasLanguage = false;
 };
 
 } // namespace
