@@ -15,8 +15,9 @@ class Voice
 public:
     virtual ~Voice() = default;
 
-    // Starts saying `text` and returns at once; whatever is still being said
-    // is cut off. Line ends (character 13) are pauses.
+    // Starts saying `text`, plain text with line ends (character 13) as
+    // the program writes them, and returns at once; whatever is still being
+    // said is cut off.
     virtual void say(const QString &text) = 0;
 
     // Called when speech fails after the voice was made (the engine's error,
