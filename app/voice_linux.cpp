@@ -16,13 +16,22 @@ namespace {
 // speech-dispatcher; Qt's other engine here, flite, has no Russian.
 const char Engine[] = "speechd";
 
+// Qt's error texts end in a full stop; the program's messages put their own.
+QString withoutStop(QString text)
+{
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 class SpeechdVoice : public Voice
 {
 public:
     SpeechdVoice()
         : m_speech(QString::fromLatin1(Engine))
     {
-        QObject::connect(&m_speech, &QTextToSpeech::errorOccurred, [this](auto, const QString &why) {
+        QObject::connect(&m_speech, &QTextToSpeech::errorOccurred, [this](auto, const QString &error) {
+            const QString why = withoutStop(error);
             logVoice(QStringLiteral("failed"), why);
             if (failed)
                 failed(why);
@@ -44,7 +53,7 @@ public:
         if (m_speech.state() != QTextToSpeech::Error
             || (m_speech.errorReason() == QTextToSpeech::ErrorReason::Configuration && m_hasLanguage))
             return true;
-        *why = m_speech.errorString();
+        *why = withoutStop(m_speech.errorString());
         return false;
     }
 
