@@ -154,7 +154,7 @@ void tst_Narration::aLessonIsSaidAsTheNoticesTellIt()
     QCOMPARE(told.size(), 1 + 1 + 1 + 1 + 7 + 1 + 1);
     QCOMPARE(desktop.said.at(0), QStringLiteral("Озвучивание включено"));
     QCOMPARE(desktop.said.at(1), told.at(2));
-    QVERIFY2(desktop.said.at(2).startsWith(QStringLiteral("Заряд1=q1: ")), qPrintable(desktop.said.at(2)));
+    QCOMPARE(desktop.said.at(2), told.at(3));
     QCOMPARE(desktop.said.at(3), told.at(4));
     QCOMPARE(desktop.said.at(4), speech::spoken(desktop.prompts.at(0)));
     QVERIFY2(desktop.said.at(4).contains(QStringLiteral("Выберите ответ")), qPrintable(desktop.said.at(4)));

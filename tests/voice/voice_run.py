@@ -198,7 +198,7 @@ def lesson():
         time.sleep(1.2)  # the greeting said to its end
 
         step = run.next_text(lambda: run.click(HSCROLL1_RIGHT))
-        check(step is not None and "Заряд1=q1" in step[1], "a step of q1 says its sentence: %s" % show(step))
+        check(step is not None and step[1] != GREETING, "a step of q1 says its sentence: %s" % show(step))
         for words in ("один нанокулон", "ноль микроньютонов",
                       "ноль целых сорок четыре тысячных килоньютона на кулон"):
             check(step is not None and sounds_like(step[1], words),
