@@ -85,10 +85,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
             .arg(language::available().join(QLatin1String(", "))),
         //: The name of --lang's value in --help ("--lang <КОД>"), in capitals.
         translated(QT_TRANSLATE_NOOP("CommandLine", "КОД")));
+    const QCommandLineOption voiceOption(
+        QStringLiteral("voice"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                                     "Сразу включить озвучивание: программа читает вслух то, что показывает; в окне "
+                                     "его включает и выключает F2, а F3 повторяет последний текст. Если работает "
+                                     "программа экранного доступа, озвучивание включает только F2.")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoomOption);
     parser.addOption(languageOption);
+    parser.addOption(voiceOption);
 
     if (!parser.parse(arguments))
         return fail(parser.errorText());
@@ -121,6 +128,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         //: %1 is the first argument that is no option.
         return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент «%1»."))
                         .arg(parser.positionalArguments().constFirst()));
+    open.voice = parser.isSet(voiceOption);
     if (parser.isSet(zoomOption)) {
         open.zoomPercent = zoomStep(parser.value(zoomOption));
         if (open.zoomPercent < 0)

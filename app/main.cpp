@@ -83,6 +83,22 @@ int main(int argc, char *argv[])
                                                     "его не видна.\n")
                 .arg(QString::fromLatin1(ProgramName)));
     });
+    // The voice's troubles are said on stderr too.
+    QObject::connect(&form, &MainForm::voiceUnavailable, [say](const QString &why) {
+        //: On the terminal, once, when the voice cannot be had: %1 is the program's name (zakon-kulona), %2 the
+        //: reason as the speech service gives it, in English, without a full stop.
+        say(QCoreApplication::translate("MainForm", "%1: озвучивание недоступно: %2.\n")
+                .arg(QString::fromLatin1(ProgramName), why));
+    });
+    QObject::connect(&form, &MainForm::voiceLeftToKey, [say] {
+        //: On the terminal, when --voice is given while a screen reader runs: %1 is the program's name
+        //: (zakon-kulona).
+        say(QCoreApplication::translate("MainForm", "%1: работает программа экранного доступа; озвучивание "
+                                                    "включает F2.\n")
+                .arg(QString::fromLatin1(ProgramName)));
+    });
+    if (commandLine.voice)
+        form.startVoice();
     form.showAtZoom(commandLine.zoomPercent);
     return app.exec();
 }

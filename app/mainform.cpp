@@ -4,6 +4,7 @@
 #include "app/formbuilder.h"
 #include "app/icon.h"
 #include "app/layout.h"
+#include "app/narration.h"
 #include "app/panelvoice.h"
 #include "app/promptguard.h"
 #include "app/stepvoice.h"
@@ -16,6 +17,7 @@
 #include "picture/clickwatcher.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
+#include "speech/spoken.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
 #include <QWindow>
@@ -79,6 +82,18 @@ void MainForm::setUpSpeech()
                   {Text1, Text2, Text5, Text3, Text4, Text6});
     nameDrawing(*this, nullptr, describer(picture::Shown::Nothing));
     Picture1->description();
+    // The program's own voice says what the notices tell; its voice is made
+    // when it is first turned on.
+    m_narration = new Narration(this, m_platform.makeVoice);
+    connect(m_narration, &Narration::unavailable, this, &MainForm::voiceUnavailable);
+}
+
+void MainForm::startVoice()
+{
+    if (m_platform.screenReaderRunning && m_platform.screenReaderRunning())
+        emit voiceLeftToKey(); // a blind pupil is not to hear two voices by surprise
+    else
+        m_narration->turnOnQuietly();
 }
 
 // --- the zoom ---
@@ -341,6 +356,15 @@ void MainForm::wireHandlers()
     connect(Command4, &QPushButton::clicked, this, guarded(&MainForm::Command4_Click));
     connect(Command5, &QPushButton::clicked, this, guarded(&MainForm::Command5_Click));
 
+    // The voice's keys, in the window (the answer prompt keeps them from it).
+    // Shortcuts, not a filter: no other event passes through them.
+    auto *voiceKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    voiceKey->setAutoRepeat(false);
+    connect(voiceKey, &QShortcut::activated, m_narration, &Narration::toggle);
+    auto *againKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    againKey->setAutoRepeat(false);
+    connect(againKey, &QShortcut::activated, m_narration, &Narration::sayAgain);
+
     // The window system's close ends the program, also while the prompt is open.
     auto *zoomKeys = installWindowInput(this, [this] { m_platform.endProgram(); });
     connect(zoomKeys, &ZoomKeys::zoomBy, this, &MainForm::zoomBy);
@@ -576,12 +600,12 @@ void MainForm::moveInPicture(QWidget *box, float leftTwips)
 
 // --- the information panel ---
 
-void MainForm::setPanelText(const QString &text)
+void MainForm::setPanelText(const QString &text, const QString &saidAfter)
 {
-    // A screen reader hears the new text as a notice; nothing here moves the
-    // focus.
+    // A screen reader hears the new text as a notice, and `saidAfter` after
+    // it; nothing here moves the focus.
     m_panelText = text;
-    m_panelVoice->say(text);
+    m_panelVoice->say(text, saidAfter);
     Text12->setPlainText(info::withLineBreaks(text));
 }
 
@@ -606,7 +630,7 @@ void MainForm::showReference(info::Topic topic)
 void MainForm::Command5_Click()
 {
     InfoText = info::helpText();
-    setPanelText(InfoText);
+    setPanelText(InfoText, info::voiceKeys());
     InfoText.clear();
 }
 
@@ -665,6 +689,9 @@ quiz::TestUi MainForm::testUi()
     quiz::TestUi ui;
     ui.showInPanel = [this](const QString &text) { setPanelText(text); };
     ui.prompt = [this](const QString &prompt) {
+        // The prompt's own text (its choices) is no notice: a screen reader
+        // reads the prompt itself.
+        m_narration->say(speech::spoken(prompt));
         const PromptGuard waiting(this);
         return m_platform.askText(this, prompt, promptPlace());
     };

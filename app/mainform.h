@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class Narration;
 class PanelVoice;
 class QScreen;
 
@@ -57,6 +58,11 @@ public:
     // down to the largest that does (steppedDown), and a window that sticks
     // out moves back in where the window system lets the program move it.
 
+    // What --voice asks for: the program's own voice on from the start, and
+    // not a word of it before the window's first notice; with a screen
+    // reader running, only F2 turns it on (voiceLeftToKey).
+    void startVoice();
+
     // Read access for tests and benchmarks.
     const model::ChargeModel &charges() const { return m_charges; }
     const picture::ColourState &colours() const { return m_colours; }
@@ -72,6 +78,10 @@ signals:
     // The screen is too small for the window even at 100 %: said once it is
     // framed on such a screen, or its screen becomes one.
     void doesNotFit();
+    // Once a run: the voice cannot be had or failed (`why` for the terminal).
+    void voiceUnavailable(const QString &why);
+    // startVoice found a screen reader running and left the voice off.
+    void voiceLeftToKey();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -147,7 +157,7 @@ private:
     void holdTexts();
     void releaseTexts();
     void moveInPicture(QWidget *box, float leftTwips);
-    void setPanelText(const QString &text);
+    void setPanelText(const QString &text, const QString &saidAfter = QString());
     void showReference(info::Topic topic);
     quiz::TestControls testControls() const;
     void applyTestControls(const quiz::TestControls &c);
@@ -178,6 +188,7 @@ private:
     quiz::TestRun m_testRun{m_bank};
     QString m_panelText;
     PanelVoice *m_panelVoice = nullptr;
+    Narration *m_narration = nullptr;
     bool m_holdingTexts = false;
     std::vector<std::pair<QLineEdit *, QString>> m_heldTexts;
 };

@@ -166,5 +166,7 @@ Platform desktopPlatform()
         std::fflush(nullptr);
         std::_Exit(0);
     };
+    p.makeVoice = systemVoice;
+    p.screenReaderRunning = screenReaderRunning;
     return p;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/voice.h"
+
 #include <QMargins>
 #include <QRect>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -40,7 +43,15 @@ struct Platform
     // Qt's: QGuiApplication::platformName() and QWindow::frameMargins().
     std::function<QString()> windowSystem;
     std::function<QMargins(const QWidget *window)> frameMargins;
+
+    // The program's own voice (app/voice.h), asked for when the pupil first
+    // turns it on: a voice, or null with what is missing in `why`. Left
+    // empty, there is none.
+    std::function<std::unique_ptr<Voice>(QString *why)> makeVoice;
+    // Whether a screen reader runs on the desktop; left empty, none does.
+    std::function<bool()> screenReaderRunning;
 };
 
-// The real desktop: QInputDialog, QApplication::beep, immediate exit.
+// The real desktop: QInputDialog, QApplication::beep, immediate exit, the
+// platform's voice (systemVoice) and its word on a screen reader.
 Platform desktopPlatform();

@@ -24,6 +24,13 @@ QString helpText()
         "По окончании теста смотрите результат (1 - правильно, 0 - ошибка)");
 }
 
+QString voiceKeys()
+{
+    // Written as a voice reads it: a Russian voice says "F" in English.
+    return QCoreApplication::translate("InfoPanel", "Клавиша эф два включает и выключает озвучивание, "
+                                                    "клавиша эф три повторяет последний текст.");
+}
+
 QString referenceText(Topic topic)
 {
     switch (topic) {

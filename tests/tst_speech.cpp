@@ -145,7 +145,7 @@ void tst_Speech::panelTextsAreToldOnce_data()
                                                        << info::referenceText(info::Topic::Text1) << QString();
     QTest::newRow("a caption clicked, the focus stays") << "click Label7" << "Text1"
                                                         << info::referenceText(info::Topic::Label7) << QString();
-    QTest::newRow("help: its digits in words")
+    QTest::newRow("help, its digits in words and the voice's keys after it")
         << "Return on Command5" << "Command5" << info::helpText()
         << QStringLiteral("Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей "
                           "величиной. Щёлкая по надписям и окнам, можно получить различную информацию по теме. "
@@ -207,7 +207,8 @@ void tst_Speech::panelTextsAreToldOnce()
     QTRY_COMPARE(m_notice->told.size(), tellings);
     QTest::qWait(20); // and no more
     QCOMPARE(m_notice->told.size(), tellings);
-    QCOMPARE(m_notice->told.constLast().text, said.isEmpty() ? shown(text) : said);
+    const QString saidAfter = how == QLatin1String("Return on Command5") ? QLatin1Char(' ') + info::voiceKeys() : QString();
+    QCOMPARE(m_notice->told.constLast().text, (said.isEmpty() ? shown(text) : said) + saidAfter);
     QCOMPARE(m_notice->told.constLast().focus, focus);
 }
 

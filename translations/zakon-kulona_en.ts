@@ -84,6 +84,10 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <extracomment>%1 and %2 are the smallest and largest zoom in per cent (100, 300), %3 the step between two (25), %4 the value given.</extracomment>
         <translation>--zoom takes a per cent from %1 to %2 in steps of %3 (100, 125, 150, ...), not &apos;%4&apos;.</translation>
     </message>
+    <message>
+        <source>Сразу включить озвучивание: программа читает вслух то, что показывает; в окне его включает и выключает F2, а F3 повторяет последний текст. Если работает программа экранного доступа, озвучивание включает только F2.</source>
+        <translation>Turn the voice on from the start: the program reads aloud what it shows; in the window F2 turns it on and off, and F3 says the last text again. With a screen reader running, only F2 turns the voice on.</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -173,6 +177,10 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
     <message>
         <source>Направление вектора напряжённости совпадает с направлением силы Кулона, действующей на единичный положительный заряд, помещённый в данную точку поля.</source>
         <translation>The field strength vector points the same way as the Coulomb force on a unit positive charge placed at a given point of the field.</translation>
+    </message>
+    <message>
+        <source>Клавиша эф два включает и выключает озвучивание, клавиша эф три повторяет последний текст.</source>
+        <translation>F2 turns the voice on and off, F3 says the last text again.</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,35 @@ reference texts. It reads and writes no files and keeps no settings.</translatio
         <extracomment>On the terminal, when even the smallest window is larger than the screen: %1 is the program&apos;s name (zakon-kulona).</extracomment>
         <translation>%1: the window does not fit on this screen even at 100 %; part of it is off the screen.
 </translation>
+    </message>
+    <message>
+        <source>%1: озвучивание недоступно: %2.
+</source>
+        <extracomment>On the terminal, once, when the voice cannot be had: %1 is the program&apos;s name (zakon-kulona), %2 the reason as the speech service gives it, in English, without a full stop.</extracomment>
+        <translation>%1: the voice is not available: %2.
+</translation>
+    </message>
+    <message>
+        <source>%1: работает программа экранного доступа; озвучивание включает F2.
+</source>
+        <extracomment>On the terminal, when --voice is given while a screen reader runs: %1 is the program&apos;s name (zakon-kulona).</extracomment>
+        <translation>%1: a screen reader is running; F2 turns the voice on.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>Озвучивание выключено</source>
+        <translation>Voice off</translation>
+    </message>
+    <message>
+        <source>Озвучивание включено</source>
+        <translation>Voice on</translation>
+    </message>
+    <message>
+        <source>Озвучивание недоступно</source>
+        <translation>Voice not available</translation>
     </message>
 </context>
 <context>

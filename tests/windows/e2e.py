@@ -9,12 +9,16 @@ start-up (the window and its size), a scroll step (the readout of q1
 changes), a click on the picture (the force view appears), a whole test through
 the answer prompt with quick key presses (each prompt opens and goes after
 one press of Return), a zoom step (Ctrl+Plus: the window grows to 125 %),
-and "Выход" (the process ends with exit code 0).
+and "Выход" (the process ends with exit code 0). It runs with --voice: the
+program's voice speaks through SAPI 5, whose Speak Wine does not implement,
+so the greeting is handed to SAPI, the failure is said once, and all the
+rest goes as without the voice.
 """
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -35,6 +39,8 @@ ZOOMED = 1.25
 # The right answers of the Coulomb-force test, as the pupil types them.
 ANSWERS = list("1223122")  # tests/support/answers.h, ForceKeys
 WAIT = 15.0
+# The greeting in the language Wine's Windows takes from LANG.
+GREETINGS = ("Кликни мышкой на любом объекте. Желаю удачи!", "Click on anything with the mouse. Good luck!")
 
 
 def fail(message):
@@ -87,16 +93,28 @@ def digest(dpy, window, rect):
 
 def main():
     exe = sys.argv[1]
-    program = subprocess.Popen(["wine", exe], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    with tempfile.TemporaryDirectory() as folder:
+        # What the voice hands to SAPI (app/voice.h), at its path on Wine's Z: drive.
+        log = os.path.join(folder, "voice.log")
+        env = dict(os.environ, COULOMB_VOICE_LOG="Z:" + log.replace("/", "\\"))
+        program = subprocess.Popen(["wine", exe, "--voice"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+        try:
+            return session(program, log)
+        finally:
+            if program.poll() is None:
+                program.kill()
+            program.wait()
+
+
+def voice_log(log):
     try:
-        return session(program)
-    finally:
-        if program.poll() is None:
-            program.kill()
-        program.wait()
+        with open(log, encoding="utf-8") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
 
 
-def session(program):
+def session(program, log):
     dpy = xwindow.open_display()
 
     # Start-up: one window, of the layout's client size (Wine draws no frame
@@ -107,6 +125,12 @@ def session(program):
         fail("the window is %dx%d, not %dx%d" % (size + CLIENT))
     time.sleep(0.5)
     print("started: %dx%d" % size)
+
+    # The voice: the greeting handed to SAPI, and Wine's E_NOTIMPL said once.
+    said = wait_for("voice's greeting and failure", lambda: voice_log(log) if len(voice_log(log)) >= 2 else None, 5)
+    if said not in (["say: " + g, "failed: ISpVoice::Speak returned 0x80004001"] for g in GREETINGS):
+        fail("the voice handed SAPI %s" % said)
+    print("--voice: SAPI was handed the greeting, and its failure was said once")
 
     # A scroll step changes the readout of q1.
     before = digest(dpy, window, Q1_READOUT)
@@ -156,6 +180,10 @@ def session(program):
     wait_for("zoomed window", lambda: abs(geometry(window)[0] - zoomed[0]) <= 2 and abs(geometry(window)[1] - zoomed[1]) <= 2, 5)
     time.sleep(0.5)
     print("Ctrl+Plus: %dx%d" % geometry(window))
+
+    # Nothing more was handed to the failed voice.
+    if len(voice_log(log)) != 2:
+        fail("the failed voice was handed more: %s" % voice_log(log)[2:])
 
     # "Выход" ends the program with exit code 0.
     click(window, COMMAND4, ZOOMED)
