@@ -24,7 +24,8 @@ program in a process of its own:
   Qt's translations missing (the program, copied, with a qt.conf that points
     Qt's translations at an empty folder) is said on stderr, naming the
     Debian package; with them in place nothing is said;
-  the minimal platform, which lists no fonts, gets no warning about fonts.
+  the minimal platform (QT_QPA_PLATFORM=minimal), which lists no fonts,
+    gets no warning about fonts.
 
 Usage: geometry.py <path to zakon-kulona>
 Exits 77 (ctest's SKIP_RETURN_CODE) when Xvfb, openbox, xrandr, xdotool or
@@ -593,19 +594,17 @@ def qt_texts_missing(desktop, app):
 def minimal_platform(desktop, app, xcb_said):
     if NO_FONTS in xcb_said:
         return None  # this machine has not the fonts: the warning is right
-    # As an option of Qt's and from the environment.
-    for args, platform in ((["-platform", "minimal"], "xcb"), ([], "minimal")):
-        env = dict(os.environ, QT_QPA_PLATFORM=platform)
-        process = subprocess.Popen([app, "--lang", "en"] + args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                   env=env, text=True, errors="replace")
-        try:
-            said = process.communicate(timeout=2)[1]
-        except subprocess.TimeoutExpired:
-            process.send_signal(signal.SIGKILL)
-            said = process.communicate()[1]
-        if NO_FONTS in said:
-            raise Failed("on %s it warns of missing fonts: \"%s\"" % (" ".join(args) or "QT_QPA_PLATFORM=minimal",
-                                                                       said.strip()))
+    # From the environment: the program's command line takes none of Qt's
+    # own options.
+    process = subprocess.Popen([app, "--lang", "en"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               env=dict(os.environ, QT_QPA_PLATFORM="minimal"), text=True, errors="replace")
+    try:
+        said = process.communicate(timeout=2)[1]
+    except subprocess.TimeoutExpired:
+        process.send_signal(signal.SIGKILL)
+        said = process.communicate()[1]
+    if NO_FONTS in said:
+        raise Failed("it warns of missing fonts: \"%s\"" % said.strip())
     return "no warning about fonts"
 
 
