@@ -24,6 +24,7 @@ program in a process of its own:
   Qt's translations missing (the program, copied, with a qt.conf that points
     Qt's translations at an empty folder) is said on stderr, naming the
     Debian package; with them in place nothing is said;
+  with no fonts at all the warning says that the texts show blank;
   the minimal platform (QT_QPA_PLATFORM=minimal), which lists no fonts,
     gets no warning about fonts.
 
@@ -591,6 +592,23 @@ def qt_texts_missing(desktop, app):
     return "said: " + " / then: ".join(told)
 
 
+def no_fonts(desktop, app):
+    """fontconfig told of no fonts at all: the texts show blank, and the
+    warning says so."""
+    conf = os.path.join(desktop.folder, "fonts-none.conf")
+    with open(conf, "w") as out:
+        out.write('<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n'
+                  % os.path.join(desktop.folder, "fonts-cache"))
+    program = Program(desktop, app, [], env=dict(os.environ, FONTCONFIG_FILE=conf))
+    try:
+        said = program.said()
+        if NO_FONTS not in said or "every text shows blank" not in said:
+            raise Failed("with no fonts it says: \"%s\"" % said.strip())
+        return "said: %s" % said.strip()
+    finally:
+        program.stop()
+
+
 def minimal_platform(desktop, app, xcb_said):
     if NO_FONTS in xcb_said:
         return None  # this machine has not the fonts: the warning is right
@@ -649,6 +667,7 @@ def main():
             ("Ctrl+keypad 0 with NumLock on", keypad_zero_with_num_lock),
             ("640 x 480 screen", too_small_screen),
             ("Qt's translations missing", qt_texts_missing),
+            ("no fonts", no_fonts),
             ("minimal platform", lambda d, a: minimal_platform(d, a, "".join(first_said))),
         ]
         only = os.environ.get("COULOMB_GEOMETRY_CASES")
