@@ -19,7 +19,8 @@ program in a process of its own:
     on "Следующий вопрос" reach the X server together, as a quick pupil's do;
     every time the next question is shown;
   Ctrl+keypad 0 with NumLock on, pressed as on a keyboard (XTest, key codes),
-    brings the zoom back to 100 %;
+    brings the zoom back to 100 %, with Shift held too (KP_Insert then) as
+    well;
   a 640 x 480 screen, smaller than the window at 100 %, is said on stderr;
   Qt's translations missing (the program, copied, with a qt.conf that points
     Qt's translations at an empty folder) is said on stderr, naming the
@@ -517,7 +518,9 @@ def click_as_prompt_closes(desktop, app):
         program.stop()
 
 
-def keypad_zero_with_num_lock(desktop, app):
+def keypad_zero_with_num_lock(desktop, app, held):
+    """The keypad's 0 is KP_Insert's key: KP_0 with NumLock on, and KP_Insert
+    again with Shift held too (as it may be still from Ctrl+Shift+Plus)."""
     program = Program(desktop, app, [])
     try:
         program.at_size(SIZES[100], "at start")
@@ -528,9 +531,10 @@ def keypad_zero_with_num_lock(desktop, app):
         if not wait_until(desktop.num_lock):
             raise Failed("NumLock does not come on")
         try:
-            # The keypad's 0 is KP_Insert's key, KP_0 with NumLock on.
-            program.zoom_key("KP_Insert")
-            program.at_size(SIZES[100], "Ctrl+keypad 0 with NumLock on")
+            desktop.focus(program.window)
+            desktop.keys(*(["+" + key for key in held] + ["KP_Insert"] + ["-" + key for key in reversed(held)]))
+            desktop.settle(program.window)
+            program.at_size(SIZES[100], "%s+keypad 0 with NumLock on" % "+".join(held))
         finally:
             desktop.keys("Num_Lock")
         return "back at 100 %"
@@ -664,7 +668,9 @@ def main():
             ("screen shrinks while maximised", screen_shrinks_while_maximised),
             ("open prompt on a shrinking screen", prompt_on_shrinking_screen),
             ("click as the prompt closes", click_as_prompt_closes),
-            ("Ctrl+keypad 0 with NumLock on", keypad_zero_with_num_lock),
+            ("Ctrl+keypad 0 with NumLock on", lambda d, a: keypad_zero_with_num_lock(d, a, ["Control_L"])),
+            ("Ctrl+Shift+keypad 0 with NumLock on",
+             lambda d, a: keypad_zero_with_num_lock(d, a, ["Control_L", "Shift_L"])),
             ("640 x 480 screen", too_small_screen),
             ("Qt's translations missing", qt_texts_missing),
             ("no fonts", no_fonts),
