@@ -29,6 +29,11 @@ ZoomKeys::Zoom ZoomKeys::zoomOf(const QKeyEvent *key)
         return Zoom::Out;
     case Qt::Key_0:
         return Zoom::Reset;
+    case Qt::Key_Insert:
+        // The keypad's 0, which Shift makes Insert again while NumLock is
+        // on. Without Shift it is the keypad's Insert, NumLock off: Ctrl+Insert
+        // copies.
+        return key->modifiers().testFlags(Qt::KeypadModifier | Qt::ShiftModifier) ? Zoom::Reset : Zoom::None;
     default:
         return Zoom::None;
     }

@@ -7,7 +7,9 @@ class QWidget;
 
 // The zoom's keys and wheel, anywhere in one window: Ctrl+Plus and Ctrl+=
 // (with or without Shift, on the main keys or the keypad) zoom in a step,
-// Ctrl+Minus out a step, Ctrl+0 back to 100 %; Ctrl+wheel zooms a step for
+// Ctrl+Minus out a step, Ctrl+0 back to 100 % (on the keypad with NumLock on
+// too, and with Shift as well, when the keypad's 0 comes as its Insert);
+// Ctrl+wheel zooms a step for
 // each notch (120 eighths of a degree; a touchpad's smaller deltas add up),
 // away from the user to zoom in. It watches the whole application, so that
 // it sees the key or the wheel before any control of the window does, and

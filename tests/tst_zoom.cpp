@@ -841,6 +841,14 @@ void tst_Zoom::keys_data()
     QTest::newRow("Ctrl+Minus zooms out a step") << 200 << "Text1" << int(Qt::Key_Minus) << ctrl << 175;
     QTest::newRow("Ctrl+Minus on the keypad") << 200 << "Text1" << int(Qt::Key_Minus) << (ctrl | keypad) << 175;
     QTest::newRow("Ctrl+0 goes back to 100 %") << 275 << "Text1" << int(Qt::Key_0) << ctrl << 100;
+    QTest::newRow("Ctrl+0 on the keypad, NumLock on") << 275 << "Text1" << int(Qt::Key_0) << (ctrl | keypad) << 100;
+    // Shift makes the keypad's 0 its Insert while NumLock is on.
+    QTest::newRow("Ctrl+Shift+keypad 0, NumLock on") << 150 << "Text12" << int(Qt::Key_Insert)
+                                                   << (ctrl | shift | keypad) << 100;
+    QTest::newRow("Ctrl+keypad Insert, NumLock off: no zoom") << 150 << "Text12" << int(Qt::Key_Insert)
+                                                            << (ctrl | keypad) << 150;
+    QTest::newRow("Ctrl+Shift+Insert off the keypad: no zoom") << 150 << "Text12" << int(Qt::Key_Insert)
+                                                             << (ctrl | shift) << 150;
     QTest::newRow("no step above 300 %") << 300 << "Text1" << int(Qt::Key_Plus) << ctrl << 300;
     QTest::newRow("no step below 100 %") << 100 << "Text1" << int(Qt::Key_Minus) << ctrl << 100;
     QTest::newRow("Plus alone is no zoom") << 100 << "Text1" << int(Qt::Key_Plus) << 0 << 100;
