@@ -53,4 +53,5 @@ void Announcement::tell(const QString &text)
     // Coming into view is what a reader speaks; the text is already in place.
     hide();
     show();
+    tellPlatformReaders();
 }

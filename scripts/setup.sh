@@ -29,14 +29,16 @@ runtime_packages() {
 }
 
 # The Windows program (scripts/windows.sh): the MinGW-w64 compiler, Ninja,
-# Debian's NSIS for the installer, Qt's Russian texts, and the host's Qt
-# translation tools for the program's own; scripts/mingw-qt.sh
-# adds what the cross-build of Qt needs. Its tests under Wine besides: Wine
-# (64-bit) with its own fonts (Tahoma, MS Sans Serif) and the Liberation
-# faces, Xvfb and xdotool for the real window, python3 with python3-xlib.
+# Debian's NSIS for the installer, Qt's Russian texts, the Liberation faces
+# that the program ships, and the host's Qt translation tools for the
+# program's own; scripts/mingw-qt.sh adds what the cross-build of Qt needs.
+# Its tests under Wine besides: Wine (64-bit) with its own fonts (Tahoma, MS
+# Sans Serif), Xvfb and xdotool for the real window, python3 with
+# python3-xlib, and python3-pefile for the installer's icons.
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build nsis cmake qt6-base-dev qt6-base-dev-tools
-                  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
-windows_test_packages=(wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool x11-utils python3 python3-xlib)
+                  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev fonts-liberation2)
+windows_test_packages=(wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool x11-utils python3 python3-xlib
+                       python3-pefile)
 
 install_packages() {
     local profile=(-P nocheck) wanted=()

@@ -157,15 +157,6 @@ void tst_Translations::everyTextFits()
         if (c.kind == layout::Kind::Panel || c.kind == layout::Kind::ScrollBar || c.kind == layout::Kind::Picture
             || c.kind == layout::Kind::OptionButton)
             continue; // the panel wraps and scrolls; the others show no text
-#ifdef Q_OS_WIN
-        // Under Wine the tests draw Times New Roman's twin through FreeType
-        // without hinting, which makes the widest Russian caption, "Следующий
-        // вопрос", 2 pixels wider than its button's contents (it fits on
-        // Linux). The caption and the button's size are the layout's own;
-        // how Windows' font engine draws it wants a real Windows PC.
-        if (language == QLatin1String("ru") && qstrcmp(c.name, "Command1") == 0)
-            continue;
-#endif
         QWidget *w = window.find(QString::fromLatin1(c.name));
         shown.append({w, shownText(w)});
     }
