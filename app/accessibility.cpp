@@ -7,11 +7,13 @@
 #include "picture/description.h"
 #include "picture/picturebox.h"
 #include "picture/views.h"
+#include "speech/spoken.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
-#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,12 +232,16 @@ QAccessibleInterface *toggleAccessible(const QString &className, QObject *object
     return nullptr;
 }
 
-// The one-line text boxes of the main window (the readouts and the
-// labels inside the picture) as screen readers read them: the toolkit's own
-// text interface for a line edit tells every character as a text run of its
-// own and no run for the last one, and Orca, which reads a line run by run,
-// then leaves off the last letter (" 0нКл" was read as " 0нК"). Here the whole
-// text is one run, with no attributes.
+// The one-line text boxes of the main window (the readouts and the labels
+// inside the picture) as screen readers read them. AT-SPI gives a reader one
+// text for a box, which Orca both speaks and shows in braille: that text is
+// the box's words ("ноль целых двести двадцать две тысячных килоньютона на
+// кулон" for " .222 кН/Кл"), since a voice reads the digits on the screen
+// wrong and spells the unit, and braille then shows the same unambiguous
+// words. The digits as shown stay the box's value. The words are one text
+// run with no attributes, which Orca reads whole (the toolkit's own
+// interface gives a run per character and none for the last, which Orca
+// left off); the caret stays at their start, as a pupil does not edit them.
 class ReadoutAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -263,68 +269,36 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = edit()->isReadOnly();
         s.editable = !edit()->isReadOnly();
-        s.selectableText = true;
         return s;
     }
 
-    // QAccessibleTextInterface
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !edit()->hasSelectedText())
-            return;
-        *startOffset = edit()->selectionStart();
-        *endOffset = edit()->selectionEnd();
-    }
-
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex == 0)
-            edit()->deselect();
-    }
-
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0)
-            edit()->setSelection(startOffset, endOffset - startOffset);
-    }
-
-    int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    // QAccessibleTextInterface, over the words
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        return edit()->text().mid(startOffset, endOffset - startOffset);
+        return words().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(edit()->text().size()); }
+    int characterCount() const override { return int(words().size()); }
 
+    // The words have no place of their own on the screen: each stands where
+    // the box's text does.
     QRect characterRect(int offset) const override
     {
-        // The box draws its text in one line, aligned in the box's inner area.
-        const QString t = edit()->text();
-        if (offset < 0 || offset >= t.size())
+        if (offset < 0 || offset >= characterCount())
             return QRect();
-        const QFontMetrics fm(edit()->font());
-        const QMargins margins = edit()->textMargins();
-        const QRect inner = edit()->contentsRect().adjusted(2 + margins.left(), margins.top(), -2 - margins.right(),
-                                                            -margins.bottom());
-        const int width = fm.horizontalAdvance(t);
-        int left = inner.left();
-        if (edit()->alignment() & Qt::AlignHCenter)
-            left += (inner.width() - width) / 2;
-        else if (edit()->alignment() & Qt::AlignRight)
-            left += inner.width() - width;
-        const int x = left + fm.horizontalAdvance(t.left(offset));
-        const int y = inner.top() + (inner.height() - fm.height()) / 2;
-        const QRect local(x, y, fm.horizontalAdvance(t.at(offset)), fm.height());
-        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+        const QRect inner = edit()->contentsRect();
+        return QRect(edit()->mapToGlobal(inner.topLeft()), inner.size());
     }
 
     int offsetAtPoint(const QPoint &point) const override
     {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+        return edit()->rect().contains(edit()->mapFromGlobal(point)) ? 0 : -1;
     }
 
     void scrollToSubstring(int, int) override {}
@@ -339,6 +313,7 @@ public:
 
 private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+    QString words() const { return speech::spoken(edit()->text()); }
 };
 
 
@@ -379,14 +354,36 @@ void nameControls(const FormControls &controls, const std::vector<layout::Contro
                 return c;
         throw std::logic_error(std::string("screen-reader names: no row named ") + name);
     };
+    // Captions are named by their words ("Модуль е один"), which a voice
+    // reads right where it would read the caption's Latin letters as English.
+    for (const auto &c : table)
+        if (auto *label = qobject_cast<QLabel *>(controlOf(controls, c)))
+            if (const QString name = speech::spoken(label->text()); name != label->text())
+                label->setAccessibleName(name);
     for (const auto &n : layout::captionNames())
-        controlOf(controls, row(n.control))->setAccessibleName(layout::shownText(row(n.caption)));
+        controlOf(controls, row(n.control))->setAccessibleName(speech::spoken(layout::shownText(row(n.caption))));
     // The boxes inside the picture are labels: their text is their name. The
     // panel has no caption.
-    controls.Text9->setAccessibleName(controls.Text9->text());
+    controls.Text9->setAccessibleName(speech::spoken(controls.Text9->text()));
     controls.Text12->setAccessibleName(info::panelName());
     controls.Picture1->setAccessibleName(picture::blankPictureName());
 }
+
+namespace {
+
+// The labels inside the picture take a handful of texts ("q1", "F12", ""),
+// named again at every drawing: their words are looked up once a language.
+const QString &spokenLabel(const QString &text)
+{
+    static QHash<QString, QString> words[2];
+    QHash<QString, QString> &inLanguage = words[speech::language() == speech::Language::Russian ? 0 : 1];
+    auto it = inLanguage.constFind(text);
+    if (it == inLanguage.constEnd())
+        it = inLanguage.insert(text, speech::spoken(text));
+    return *it;
+}
+
+} // namespace
 
 void nameDrawing(const FormControls &controls, const picture::View *view, std::function<QString()> describe)
 {
@@ -394,8 +391,8 @@ void nameDrawing(const FormControls &controls, const picture::View *view, std::f
         for (const auto &[label, text] : {std::pair{controls.Text7, view->text7}, std::pair{controls.Text8, view->text8},
                                           std::pair{controls.Text10, view->text10},
                                           std::pair{controls.Text11, view->text11}})
-            if (label->accessibleName() != text)
-                label->setAccessibleName(text);
+            if (const QString &name = spokenLabel(text); label->accessibleName() != name)
+                label->setAccessibleName(name);
     }
     controls.Picture1->setDescription(std::move(describe));
 }

@@ -54,4 +54,5 @@ void Announcement::tell(const QString &text)
     hide();
     show();
     tellPlatformReaders();
+    emit told(text);
 }

@@ -27,6 +27,11 @@ public:
     void tell(const QString &text);
     const QString &text() const { return m_text; }
 
+signals:
+    // Each text as it was given to tell(), once it is told: what the
+    // program's own voice says (Narration).
+    void told(const QString &text);
+
 private:
     explicit Announcement(QWidget *window);
     // Whatever the platform's screen readers need besides the notice coming

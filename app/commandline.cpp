@@ -27,7 +27,10 @@ QString translated(const char *source)
 CommandLine fail(const QString &error)
 {
     return {CommandLine::Action::Fail,
-            translated(QT_TRANSLATE_NOOP("CommandLine", "%1: %2\nПодробнее: '%1 --help'.\n")).arg(name(), error)};
+            //: A mistake on the command line, on the terminal: %1 is the program's name (zakon-kulona), %2 what
+            //: is wrong (a sentence of the program's own or of Qt's).
+            translated(QT_TRANSLATE_NOOP("CommandLine", "%1: %2\nПо команде «%1 --help» можно получить дополнительную информацию.\n"))
+                .arg(name(), error)};
 }
 
 // A per cent of app/zoom.h, written in digits; -1 for anything else.
@@ -44,13 +47,15 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP(
-        "CommandLine",
-        "Закон Кулона: учебная программа для школьного урока физики о законе Кулона\n"
-        "и напряжённости поля точечных зарядов. Она открывает одно окно с полосами\n"
-        "прокрутки для зарядов q1 и q2 и расстояния r, рисунком векторов сил или\n"
-        "напряжённостей, двумя тестами по семь вопросов и краткими справками.\n"
-        "Программа не читает и не пишет файлов и не хранит настроек.")));
+    parser.setApplicationDescription(translated(
+        //: The description in --help and in the manual page's DESCRIPTION: lines of at most 80 characters,
+        //: broken by hand.
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "«Закон Кулона» — учебная программа для школьного урока физики: закон Кулона\n"
+                          "и напряжённость электростатического поля точечных зарядов. В одном окне —\n"
+                          "полосы прокрутки для зарядов q1, q2 и расстояния r между ними, рисунок\n"
+                          "с векторами сил или напряжённостей, два теста по семь вопросов и краткие\n"
+                          "справки. Программа не читает и не записывает файлы и не сохраняет настройки.")));
 
     // Qt's own helpers would also offer --help-all with Qt's generic options,
     // which this program does not take; hence plain options of its own.
@@ -60,24 +65,37 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                      translated(QT_TRANSLATE_NOOP("CommandLine", "Показать версию программы и выйти.")));
     const QCommandLineOption zoomOption(
         QStringLiteral("zoom"),
+        //: --zoom in --help. %1 and %2 are the smallest and largest zoom in per cent (100, 300), %3 the step
+        //: between two (25); ПРОЦЕНТ is the value's name, as the text after this one gives it.
         translated(QT_TRANSLATE_NOOP("CommandLine",
-                             "Открыть окно в ПРОЦЕНТ процентов его размера, от %1 до %2 с шагом %3 "
-                             "(без параметра %1); в окне его меняют Ctrl+Плюс, Ctrl+Минус и Ctrl+0."))
+                                     "Открыть окно в масштабе ПРОЦЕНТ: от %1 до %2 % с шагом %3, по умолчанию "
+                                     "%1. В окне масштаб меняют Ctrl+Плюс, Ctrl+Минус и Ctrl+0."))
             .arg(zoom::Smallest)
             .arg(zoom::Largest)
             .arg(zoom::Step),
+        //: The name of --zoom's value in --help ("--zoom <ПРОЦЕНТ>"), in capitals.
         translated(QT_TRANSLATE_NOOP("CommandLine", "ПРОЦЕНТ")));
     const QCommandLineOption languageOption(
         QStringLiteral("lang"),
+        //: --lang in --help. %1 lists the codes of the languages the program speaks ("en, ru"); КОД is the
+        //: value's name, as the text after this one gives it.
         translated(QT_TRANSLATE_NOOP("CommandLine",
-                             "Язык окна и справки КОД (%1) вместо языка рабочего стола; если для языка "
-                             "рабочего стола нет перевода, программа говорит по-русски."))
+                                     "Язык интерфейса КОД (%1); имеет приоритет над языком рабочего стола. "
+                                     "Если перевода на язык рабочего стола нет, интерфейс на русском."))
             .arg(language::available().join(QLatin1String(", "))),
+        //: The name of --lang's value in --help ("--lang <КОД>"), in capitals.
         translated(QT_TRANSLATE_NOOP("CommandLine", "КОД")));
+    const QCommandLineOption voiceOption(
+        QStringLiteral("voice"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                                     "Сразу включить озвучивание: программа читает вслух то, что показывает; в окне "
+                                     "его включает и выключает F2, а F3 повторяет последний текст. Если работает "
+                                     "программа экранного доступа, озвучивание включает только F2.")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoomOption);
     parser.addOption(languageOption);
+    parser.addOption(voiceOption);
 
     if (!parser.parse(arguments))
         return fail(parser.errorText());
@@ -86,7 +104,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(languageOption)) {
         open.language = language::fromOption(parser.value(languageOption));
         if (open.language.isEmpty())
-            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "--lang принимает один из кодов %1, а не '%2'."))
+            //: %1 lists the codes of the languages the program speaks ("en, ru"), %2 is the code given.
+            return fail(translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "--lang: неизвестный код языка «%2»; возможные коды: %1."))
                             .arg(language::available().join(QLatin1String(", ")), parser.value(languageOption)));
     }
     if (parser.isSet(help)) {
@@ -94,6 +114,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         // by (the parser has none without an application object).
         const QString text = parser.helpText();
         open.action = CommandLine::Action::ShowHelp;
+        //: The first line of --help: %1 is the program's name (zakon-kulona).
         open.message = translated(QT_TRANSLATE_NOOP("CommandLine", "Использование: %1 [параметры]")).arg(name())
                        + text.mid(text.indexOf(QLatin1Char('\n')));
         return open;
@@ -104,13 +125,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return open;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент '%1'."))
+        //: %1 is the first argument that is no option.
+        return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент «%1»."))
                         .arg(parser.positionalArguments().constFirst()));
+    open.voice = parser.isSet(voiceOption);
     if (parser.isSet(zoomOption)) {
         open.zoomPercent = zoomStep(parser.value(zoomOption));
         if (open.zoomPercent < 0)
-            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "--zoom принимает процент от %1 до %2 с шагом %3 "
-                                                            "(100, 125, 150, ...), а не '%4'."))
+            //: %1 and %2 are the smallest and largest zoom in per cent (100, 300), %3 the step between two
+            //: (25), %4 the value given.
+            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "--zoom: недопустимый масштаб «%4»; возможны "
+                                                                    "проценты от %1 до %2 с шагом %3 (100, 125, "
+                                                                    "150…)."))
                             .arg(zoom::Smallest)
                             .arg(zoom::Largest)
                             .arg(zoom::Step)

@@ -19,6 +19,8 @@ struct CommandLine
     // --lang CODE: the language asked for, one of language::available();
     // empty for the desktop's.
     QString language{};
+    // --voice: the program's own voice on from the start (MainForm::startVoice).
+    bool voice = false;
 };
 
 // The program's name on the command line and in its messages.

@@ -18,8 +18,10 @@ QString missingFontsWarning(const QStringList &installed)
 {
     const QString program = QString::fromLatin1(ProgramName);
     if (installed.isEmpty())
+        //: On the terminal as the program starts: %1 is the program's name (zakon-kulona). The package names
+        //: stay as they are.
         return QCoreApplication::translate("Fonts", "%1: не установлено ни одного шрифта с русскими буквами, и "
-                                                    "все тексты будут квадратиками; установите пакеты Debian "
+                                                    "на месте всех текстов будет пусто; установите пакеты Debian "
                                                     "fonts-liberation2 и fonts-dejavu-core.\n")
             .arg(program);
     const auto has = [&](const QStringList &standIns) {
@@ -35,15 +37,21 @@ QString missingFontsWarning(const QStringList &installed)
     if (serif && sans)
         return QString();
     if (!serif && !sans)
+        //: On the terminal as the program starts: %1 is the program's name (zakon-kulona). The names of the
+        //: fonts and of the package stay as they are.
         return QCoreApplication::translate("Fonts", "%1: нет шрифтов Liberation Serif (вместо Times New Roman) и "
                                                     "Liberation Sans (вместо MS Sans Serif), и подписи могут "
                                                     "не поместиться; установите пакет Debian fonts-liberation2.\n")
             .arg(program);
     if (!serif)
+        //: On the terminal as the program starts: %1 is the program's name (zakon-kulona). The names of the
+        //: fonts and of the package stay as they are.
         return QCoreApplication::translate("Fonts", "%1: нет шрифта Liberation Serif (вместо Times New Roman), и "
                                                     "подписи могут не поместиться; установите пакет Debian "
                                                     "fonts-liberation2.\n")
             .arg(program);
+    //: On the terminal as the program starts: %1 is the program's name (zakon-kulona). The names of the fonts
+    //: and of the package stay as they are.
     return QCoreApplication::translate("Fonts", "%1: нет шрифта Liberation Sans (вместо MS Sans Serif), и подписи "
                                                 "могут не поместиться; установите пакет Debian "
                                                 "fonts-liberation2.\n")

@@ -1,5 +1,8 @@
 #include "app/language.h"
 
+#include "app/commandline.h"
+#include "speech/spoken.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -75,7 +78,7 @@ QString fromOption(const QString &code)
     return !code.isEmpty() && available().contains(c) ? c : QString();
 }
 
-void install(const QString &code)
+QString install(const QString &code)
 {
     std::unique_ptr<QTranslator> program;
     if (code != QLatin1String(Own)) {
@@ -84,12 +87,24 @@ void install(const QString &code)
             program.reset();
     }
     replace(programTexts(), std::move(program));
+    speech::setLanguage(code == QLatin1String("en") ? speech::Language::English : speech::Language::Russian);
 
     // Qt's own texts: the text fields' menus, the parser's messages.
+    const QString file = QStringLiteral("qtbase_") + code;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto toolkit = std::make_unique<QTranslator>();
-    if (!toolkit->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const bool found = toolkit->load(file, folder);
+    if (!found)
         toolkit.reset();
     replace(toolkitTexts(), std::move(toolkit));
+    if (found || code == QLatin1String("en"))
+        return QString();
+    //: On the terminal as the program starts: %1 is the program's name (zakon-kulona), %2 the file of Qt's
+    //: translation that is missing (qtbase_ru.qm), %3 the folder it was looked for in. The package name stays.
+    return QCoreApplication::translate("Language", "%1: нет переводов Qt на этот язык (%2 в %3), и меню полей "
+                                                   "ввода будут по-английски; установите пакет Debian "
+                                                   "qt6-translations-l10n.\n")
+        .arg(QString::fromLatin1(ProgramName), file + QStringLiteral(".qm"), QDir::toNativeSeparators(folder));
 }
 
 } // namespace language

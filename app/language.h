@@ -25,7 +25,10 @@ QString fromOption(const QString &code);
 
 // Makes the running application speak `code` (one of available()): the
 // program's translation and Qt's own texts in that language (qtbase_<code>.qm
-// from Qt's translations folder), in place of any installed before.
-void install(const QString &code);
+// from Qt's translations folder), in place of any installed before. Returns
+// the warning to print when Qt's own texts are missing for a language that
+// needs them (every one but English, Qt's own): one line, ending in a
+// newline, naming the Debian package that brings them; empty otherwise.
+QString install(const QString &code);
 
 } // namespace language

@@ -139,16 +139,40 @@ Control pushButton(const char *name, QPushButton *FormControls::*member, Rect at
 std::vector<Control> makeControls()
 {
     // Labels first: every windowed control lies in front of them.
+    // The translator comment of each caption gives its room at 100 %; the
+    // layout stays as it is in every language, so a translation that does
+    // not fit is reworded (the test tst_translations measures it).
     return {
         label(CONTROL(Label1), {2640, 1560, 2175, 255},
+            //: The caption under the distance's scroll bar, and the name a screen reader gives the scroll bar and
+            //: the distance's readout. Room: 145 px at 100 % in Liberation Sans bold 12 pt.
             QT_TRANSLATE_NOOP("Layout", "Расстояние"), Black, Sans12B, C, 4),
-        label(CONTROL(Label2), {360, 240, 1815, 375}, QT_TRANSLATE_NOOP("Layout", "Заряд1=q1"), White, Sans12B, C, 7),
-        label(CONTROL(Label3), {5280, 240, 1935, 375}, QT_TRANSLATE_NOOP("Layout", "Заряд2=q2"), White, Sans12B, C, 8),
+        label(CONTROL(Label2), {360, 240, 1815, 375},
+            //: The caption over charge q1's readout ("q1" is its symbol), and the name a screen reader gives the
+            //: readout and its scroll bar. Room: 121 px at 100 % in Liberation Sans bold 12 pt.
+            QT_TRANSLATE_NOOP("Layout", "Заряд1=q1"), White, Sans12B, C, 7),
+        label(CONTROL(Label3), {5280, 240, 1935, 375},
+            //: The caption over charge q2's readout ("q2" is its symbol), and the name a screen reader gives the
+            //: readout and its scroll bar. Room: 129 px at 100 % in Liberation Sans bold 12 pt.
+            QT_TRANSLATE_NOOP("Layout", "Заряд2=q2"), White, Sans12B, C, 8),
         label(CONTROL(Label4), {2760, 2160, 2175, 375},
+            //: The caption of the option button that chooses the field-strength view (a plural: both charges'
+            //: fields), and the button's name for a screen reader. Room: 145 px at 100 % in Liberation Serif bold
+            //: 14.25 pt.
             QT_TRANSLATE_NOOP("Layout", "Напряжённости"), DarkBlue, Serif1425B, L, 22),
-        label(CONTROL(Label5), {5160, 1680, 2055, 375}, QT_TRANSLATE_NOOP("Layout", "Модуль E1"), Blue, Sans135B, C, 9),
-        label(CONTROL(Label6), {120, 1680, 2175, 375}, QT_TRANSLATE_NOOP("Layout", "Модуль E2"), Teal, Sans135B, C, 14),
-        label(CONTROL(Label7), {3000, 120, 1815, 375}, QT_TRANSLATE_NOOP("Layout", "Силы"), DarkRed, Serif1575B, C, 23),
+        label(CONTROL(Label5), {5160, 1680, 2055, 375},
+            //: The caption over the readout of E1, the size of the field of charge q1 at charge q2, and the
+            //: readout's name for a screen reader. Room: 137 px at 100 % in Liberation Sans bold 13.5 pt.
+            QT_TRANSLATE_NOOP("Layout", "Модуль E1"), Blue, Sans135B, C, 9),
+        label(CONTROL(Label6), {120, 1680, 2175, 375},
+            //: The caption over the readout of E2, the size of the field of charge q2 at charge q1, and the
+            //: readout's name for a screen reader. Room: 145 px at 100 % in Liberation Sans bold 13.5 pt.
+            QT_TRANSLATE_NOOP("Layout", "Модуль E2"), Teal, Sans135B, C, 14),
+        label(CONTROL(Label7), {3000, 120, 1815, 375},
+            //: The caption of the option button that chooses the force view, over the force's readout (a plural:
+            //: the forces on the two charges), and the name a screen reader gives both. Room: 121 px at 100 % in
+            //: Liberation Serif bold 15.75 pt.
+            QT_TRANSLATE_NOOP("Layout", "Силы"), DarkRed, Serif1575B, C, 23),
 
         readout(CONTROL(Text1), {240, 720, 2055, 420}, Black, Sans12B, C, 0),
         readout(CONTROL(Text2), {5160, 720, 2055, 420}, Black, Sans12B, C, 2),
@@ -161,15 +185,31 @@ std::vector<Control> makeControls()
         optionButton(CONTROL(Option1), {2640, 120, 255, 375}, 20),
         optionButton(CONTROL(Option2), {2520, 2160, 255, 375}, 21),
         checkBox(CONTROL(Check1), {7440, 120, 3135, 375},
+            //: The check box that chooses the test on the Coulomb force. Room beside the box: 189 px at 100 %
+            //: in Liberation Serif bold 14.25 pt.
             QT_TRANSLATE_NOOP("Layout", "Тест сила Кулона"), DarkRed, Serif1425B, 25),
         checkBox(CONTROL(Check2), {7440, 720, 3255, 375},
+            //: The check box that chooses the test on the field strength. Room beside the box: 197 px at 100 %
+            //: in Liberation Serif bold 14.25 pt.
             QT_TRANSLATE_NOOP("Layout", "Тест напряжённость"), DarkBlue, Serif1425B, 26),
         pushButton(CONTROL(Command1), {7440, 1320, 1935, 375},
+            //: The button that shows the test's next question. Room: 127 px at 100 % in Liberation Serif
+            //: 11.25 pt.
             QT_TRANSLATE_NOOP("Layout", "Следующий вопрос"), Serif1125, 27),
-        pushButton(CONTROL(Command2), {7440, 1800, 1935, 375}, QT_TRANSLATE_NOOP("Layout", "Ввод ответа"), Serif12, 28),
-        pushButton(CONTROL(Command3), {7440, 2280, 1935, 375}, QT_TRANSLATE_NOOP("Layout", "Результаты"), Serif12, 29),
-        pushButton(CONTROL(Command4), {9600, 2160, 1455, 495}, QT_TRANSLATE_NOOP("Layout", "Выход"), Sans135, 30),
-        pushButton(CONTROL(Command5), {9600, 1320, 1455, 375}, QT_TRANSLATE_NOOP("Layout", "Справка"), Serif12, 31),
+        pushButton(CONTROL(Command2), {7440, 1800, 1935, 375},
+            //: The button that opens the prompt for the answer to the question shown. Room: 127 px at 100 % in
+            //: Liberation Serif 12 pt.
+            QT_TRANSLATE_NOOP("Layout", "Ввод ответа"), Serif12, 28),
+        pushButton(CONTROL(Command3), {7440, 2280, 1935, 375},
+            //: The button that lists the answer codes of the tests done since start-up. Room: 127 px at 100 % in
+            //: Liberation Serif 12 pt.
+            QT_TRANSLATE_NOOP("Layout", "Результаты"), Serif12, 29),
+        pushButton(CONTROL(Command4), {9600, 2160, 1455, 495},
+            //: The button that ends the program. Room: 95 px at 100 % in Liberation Sans 13.5 pt.
+            QT_TRANSLATE_NOOP("Layout", "Выход"), Sans135, 30),
+        pushButton(CONTROL(Command5), {9600, 1320, 1455, 375},
+            //: The button that shows the help. Room: 95 px at 100 % in Liberation Serif 12 pt.
+            QT_TRANSLATE_NOOP("Layout", "Справка"), Serif12, 31),
         picture(CONTROL(Picture1), {120, 2760, 11295, 4515}, 10),
         flatBox(CONTROL(Text5), W, {5280, 6360, 1215, 300}, Sans12B, C, 12),
 
@@ -177,6 +217,8 @@ std::vector<Control> makeControls()
         flatBox(CONTROL(Text7), P, {3360, 3720, 615, 195}, Sans825BI, L, 15),
         flatBox(CONTROL(Text8), P, {7560, 3720, 615, 195}, Sans825BI, L, 16),
         flatBox(CONTROL(Text9), P, {3960, 4200, 3735, 285}, Sans825, C, 17,
+            //: A hint inside the picture: one click on it draws the forces, a double click the field strengths.
+            //: Room: 245 px at 100 % in Liberation Sans 8.25 pt.
             QT_TRANSLATE_NOOP("Layout", "Силы - 1 клик. Напряжённость - 2 клика")),
         flatBox(CONTROL(Text10), P, {1800, 2640, 495, 195}, Sans825B, L, 18),
         flatBox(CONTROL(Text11), P, {7440, 2760, 495, 195}, Sans825B, L, 19),

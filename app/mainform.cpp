@@ -4,6 +4,7 @@
 #include "app/formbuilder.h"
 #include "app/icon.h"
 #include "app/layout.h"
+#include "app/narration.h"
 #include "app/panelvoice.h"
 #include "app/promptguard.h"
 #include "app/stepvoice.h"
@@ -16,6 +17,7 @@
 #include "picture/clickwatcher.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
+#include "speech/spoken.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
 #include <QWindow>
@@ -60,6 +63,8 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     setWindowTitle(tr("Закон Кулона"));
     setWindowIcon(programIcon());
     buildForm(this, *this);
+    // From the first frame on, as every zoom step sets it again.
+    setMinimumSize(zoom::clientSize(m_zoom));
     setUpSpeech();
     wireHandlers();
     Form_Load();
@@ -77,6 +82,18 @@ void MainForm::setUpSpeech()
                   {Text1, Text2, Text5, Text3, Text4, Text6});
     nameDrawing(*this, nullptr, describer(picture::Shown::Nothing));
     Picture1->description();
+    // The program's own voice says what the notices tell; its voice is made
+    // when it is first turned on.
+    m_narration = new Narration(this, m_platform.makeVoice);
+    connect(m_narration, &Narration::unavailable, this, &MainForm::voiceUnavailable);
+}
+
+void MainForm::startVoice()
+{
+    if (m_platform.screenReaderRunning && m_platform.screenReaderRunning())
+        emit voiceLeftToKey(); // a blind pupil is not to hear two voices by surprise
+    else
+        m_narration->turnOnQuietly();
 }
 
 // --- the zoom ---
@@ -109,6 +126,7 @@ void MainForm::setZoom(int percent)
         moveInPicture(it.key(), it.value());
     setUpdatesEnabled(true);
     keepOnScreen();
+    refitPrompt();
 }
 
 QString MainForm::windowSystem() const
@@ -124,14 +142,27 @@ QMargins MainForm::frameMargins() const
     return w ? w->frameMargins() : QMargins();
 }
 
+QSize MainForm::countedFrame() const
+{
+    const QMargins frame = zoom::countedFrame(windowSystem(), frameMargins());
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 int MainForm::largestZoom() const
 {
     const QScreen *s = screen();
-    if (!s)
-        return zoom::Smallest;
-    const QMargins frame = zoom::countedFrame(windowSystem(), frameMargins());
-    return zoom::largestFitting(s->availableGeometry().size(),
-                                QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    return s ? zoom::largestFitting(s->availableGeometry().size(), countedFrame()) : zoom::Smallest;
+}
+
+// A screen smaller than the window at 100 % leaves part of it off the
+// screen, as far as the layout goes: said once, until the window fits again.
+void MainForm::noteCutOff()
+{
+    const QScreen *s = screen();
+    const bool cutOff = s && !zoom::fits(zoom::Smallest, s->availableGeometry().size(), countedFrame());
+    if (cutOff && !m_cutOff)
+        emit doesNotFit();
+    m_cutOff = cutOff;
 }
 
 void MainForm::zoomBy(int steps)
@@ -179,7 +210,9 @@ void MainForm::fitToScreen()
         setZoom(fits);
         emit steppedDown(from, fits);
     }
+    noteCutOff();
     keepOnScreen();
+    refitPrompt();
 }
 
 void MainForm::watchScreen(QScreen *screen)
@@ -209,7 +242,9 @@ void MainForm::showEvent(QShowEvent *event)
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // Shown by showAtZoom: the zoom once more, now with the frame.
+    // The first exposure, by which the window system has framed the window:
+    // the zoom that showAtZoom asked for once more, now with the frame, and
+    // whether the window fits the screen at all.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
         if (const int asked = std::exchange(m_askedZoom, 0)) {
@@ -220,6 +255,7 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
             if (asked > m_zoom)
                 emit openedSmaller(asked, m_zoom);
         }
+        noteCutOff();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -236,7 +272,44 @@ void MainForm::changeEvent(QEvent *event)
     if ((was & whole) && !(windowState() & (whole | Qt::WindowMinimized))) {
         resize(zoom::clientSize(m_zoom));
         fitToScreen();
+        // Where the window goes back to, and when, is the window system's:
+        // under X11 its old place comes after this, and a window grown
+        // meanwhile may stick out there. It is kept on the screen once it
+        // stands at its size (moveEvent, resizeEvent).
+        m_unmaximising = true;
     }
+}
+
+void MainForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placedAfterMaximised();
+    refitPrompt();
+}
+
+void MainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placedAfterMaximised();
+    refitPrompt();
+}
+
+// The open prompt lies below the panel, over the picture, and stays there
+// through a zoom step and a move of the window (which may come from the
+// window system a while after the program asked for it).
+void MainForm::refitPrompt()
+{
+    if (m_platform.refitPrompt && PromptGuard::blocks(this))
+        m_platform.refitPrompt(promptPlace());
+}
+
+void MainForm::placedAfterMaximised()
+{
+    if (!m_unmaximising || size() != zoom::clientSize(m_zoom)
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    m_unmaximising = false;
+    keepOnScreen();
 }
 
 void MainForm::wireHandlers()
@@ -282,6 +355,15 @@ void MainForm::wireHandlers()
     connect(Command3, &QPushButton::clicked, this, guarded(&MainForm::Command3_Click));
     connect(Command4, &QPushButton::clicked, this, guarded(&MainForm::Command4_Click));
     connect(Command5, &QPushButton::clicked, this, guarded(&MainForm::Command5_Click));
+
+    // The voice's keys, in the window (the answer prompt keeps them from it).
+    // Shortcuts, not a filter: no other event passes through them.
+    auto *voiceKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    voiceKey->setAutoRepeat(false);
+    connect(voiceKey, &QShortcut::activated, m_narration, &Narration::toggle);
+    auto *againKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    againKey->setAutoRepeat(false);
+    connect(againKey, &QShortcut::activated, m_narration, &Narration::sayAgain);
 
     // The window system's close ends the program, also while the prompt is open.
     auto *zoomKeys = installWindowInput(this, [this] { m_platform.endProgram(); });
@@ -518,12 +600,12 @@ void MainForm::moveInPicture(QWidget *box, float leftTwips)
 
 // --- the information panel ---
 
-void MainForm::setPanelText(const QString &text)
+void MainForm::setPanelText(const QString &text, const QString &saidAfter)
 {
-    // A screen reader hears the new text as a notice; nothing here moves the
-    // focus.
+    // A screen reader hears the new text as a notice, and `saidAfter` after
+    // it; nothing here moves the focus.
     m_panelText = text;
-    m_panelVoice->say(text);
+    m_panelVoice->say(text, saidAfter);
     Text12->setPlainText(info::withLineBreaks(text));
 }
 
@@ -548,7 +630,7 @@ void MainForm::showReference(info::Topic topic)
 void MainForm::Command5_Click()
 {
     InfoText = info::helpText();
-    setPanelText(InfoText);
+    setPanelText(InfoText, info::voiceKeys());
     InfoText.clear();
 }
 
@@ -607,6 +689,9 @@ quiz::TestUi MainForm::testUi()
     quiz::TestUi ui;
     ui.showInPanel = [this](const QString &text) { setPanelText(text); };
     ui.prompt = [this](const QString &prompt) {
+        // The prompt's own text (its choices) is no notice: a screen reader
+        // reads the prompt itself.
+        m_narration->say(speech::spoken(prompt));
         const PromptGuard waiting(this);
         return m_platform.askText(this, prompt, promptPlace());
     };

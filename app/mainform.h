@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class Narration;
 class PanelVoice;
 class QScreen;
 
@@ -57,6 +58,11 @@ public:
     // down to the largest that does (steppedDown), and a window that sticks
     // out moves back in where the window system lets the program move it.
 
+    // What --voice asks for: the program's own voice on from the start, and
+    // not a word of it before the window's first notice; with a screen
+    // reader running, only F2 turns it on (voiceLeftToKey).
+    void startVoice();
+
     // Read access for tests and benchmarks.
     const model::ChargeModel &charges() const { return m_charges; }
     const picture::ColourState &colours() const { return m_colours; }
@@ -69,11 +75,20 @@ public:
 signals:
     void openedSmaller(int asked, int opened);
     void steppedDown(int from, int to);
+    // The screen is too small for the window even at 100 %: said once it is
+    // framed on such a screen, or its screen becomes one.
+    void doesNotFit();
+    // Once a run: the voice cannot be had or failed (`why` for the terminal).
+    void voiceUnavailable(const QString &why);
+    // startVoice found a screen reader running and left the voice off.
+    void voiceLeftToKey();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -84,6 +99,10 @@ private:
     void zoomBy(int steps);
     void keepOnScreen();
     void fitToScreen();
+    void placedAfterMaximised();
+    void noteCutOff();
+    QSize countedFrame() const;
+    void refitPrompt();
     void watchScreen(QScreen *screen);
     QString windowSystem() const;
     QMargins frameMargins() const;
@@ -138,7 +157,7 @@ private:
     void holdTexts();
     void releaseTexts();
     void moveInPicture(QWidget *box, float leftTwips);
-    void setPanelText(const QString &text);
+    void setPanelText(const QString &text, const QString &saidAfter = QString());
     void showReference(info::Topic topic);
     quiz::TestControls testControls() const;
     void applyTestControls(const quiz::TestControls &c);
@@ -151,6 +170,10 @@ private:
     // The zoom that showAtZoom asked for, until the window is framed.
     int m_askedZoom = 0;
     bool m_shownOnce = false;
+    // Back from the maximised or full-screen state, until the window system
+    // has put the window at its place again.
+    bool m_unmaximising = false;
+    bool m_cutOff = false; // the window at 100 % is bigger than its screen
     QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left
     // edges in twips, so that a zoom puts them back there.
@@ -165,6 +188,7 @@ private:
     quiz::TestRun m_testRun{m_bank};
     QString m_panelText;
     PanelVoice *m_panelVoice = nullptr;
+    Narration *m_narration = nullptr;
     bool m_holdingTexts = false;
     std::vector<std::pair<QLineEdit *, QString>> m_heldTexts;
 };

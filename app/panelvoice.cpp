@@ -2,6 +2,7 @@
 
 #include "app/announcement.h"
 #include "app/promptguard.h"
+#include "speech/spoken.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -14,9 +15,10 @@ PanelVoice::PanelVoice(QWidget *window)
     window->installEventFilter(this);
 }
 
-void PanelVoice::say(const QString &text)
+void PanelVoice::say(const QString &text, const QString &saidAfter)
 {
     m_pending = text;
+    m_pendingAfter = saidAfter;
     m_hasPending = true;
     if (!m_posted) {
         m_posted = true;
@@ -47,5 +49,6 @@ void PanelVoice::sayPending()
     if (!m_window->isActiveWindow())
         return;
     m_hasPending = false;
-    Announcement::of(m_window)->tell(m_pending);
+    const QString said = speech::spoken(m_pending);
+    Announcement::of(m_window)->tell(m_pendingAfter.isEmpty() ? said : said + QLatin1Char(' ') + m_pendingAfter);
 }

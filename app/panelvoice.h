@@ -17,7 +17,9 @@ class PanelVoice : public QObject
 public:
     explicit PanelVoice(QWidget *window);
 
-    void say(const QString &text);
+    // `text` as shown, said in its spoken form; `saidAfter`, already in
+    // words, follows it.
+    void say(const QString &text, const QString &saidAfter = QString());
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,6 +29,7 @@ private:
 
     QWidget *m_window;
     QString m_pending;
+    QString m_pendingAfter;
     bool m_hasPending = false;
     bool m_posted = false;
 };

@@ -1,6 +1,7 @@
 #include "app/platform.h"
 
 #include "info/lineends.h"
+#include "speech/spoken.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -39,50 +41,70 @@ QRect roomFor(const QWidget &dialog, const QRect &area)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Once the desktop has put its frame round the shown prompt, and that frame
-// is not the one counted, the prompt moves to where its own frame fits.
-class FrameKeeper : public QObject
+// Keeps the prompt at its place: centred at the top of the place's area,
+// inside the screen, in the window's font. Before the prompt is first shown
+// its frame is not known, and the main window's stands in for it; once the
+// desktop has framed it, and whenever the window asks again (a zoom step, a
+// smaller screen), the prompt takes its size and place anew, by its own
+// frame. A position given to a window is where its frame goes, on X11 as on
+// Windows.
+class PromptFitter : public QObject
 {
 public:
-    FrameKeeper(QWidget &dialog, const QRect &area, const QMargins &counted)
-        : m_dialog(dialog)
-        , m_area(area)
-        , m_counted(counted)
+    PromptFitter(QInputDialog &dialog, QWidget *window, const PromptPlace &place)
+        : QObject(&dialog)
+        , m_dialog(dialog)
+        , m_window(window)
+        , m_place(place)
     {
+        fit();
         dialog.installEventFilter(this);
+    }
+
+    void refit(const PromptPlace &place)
+    {
+        m_place = place;
+        fit();
     }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::Move && event->type() != QEvent::Show)
+        if (m_framed || (event->type() != QEvent::Move && event->type() != QEvent::Show))
             return false;
-        const QWindow *window = m_dialog.windowHandle();
-        const QMargins frame = window ? window->frameMargins() : QMargins();
+        const QMargins frame = ownFrame();
         if (frame.isNull())
             return false; // not framed yet, or never
-        m_dialog.removeEventFilter(this);
-        if (frame != m_counted) {
-            const QSize frameSize = m_dialog.size().grownBy(frame);
-            m_dialog.move(frameAt(frameSize, m_area, roomFor(m_dialog, m_area)));
-        }
+        m_framed = true;
+        if (frame != m_place.frame)
+            fit();
         return false;
     }
 
 private:
-    QWidget &m_dialog;
-    QRect m_area;
-    QMargins m_counted;
-};
+    QMargins ownFrame() const
+    {
+        const QWindow *window = m_dialog.windowHandle();
+        return window ? window->frameMargins() : QMargins();
+    }
 
-// A position given to a window before it is first shown is where its frame
-// goes, on X11 as on Windows; the frame is not known before then, so the
-// main window's stands in for it.
-void placeInside(QWidget &dialog, const PromptPlace &place)
-{
-    dialog.adjustSize();
-    const QSize frameSize = dialog.size().grownBy(place.frame);
-    dialog.move(frameAt(frameSize, place.area, roomFor(dialog, place.area)));
-}
+    void fit()
+    {
+        // A window of its own takes no font from its parent: it is given the
+        // window's, which grows with the window's zoom.
+        if (m_window)
+            m_dialog.setFont(m_window->font());
+        if (m_place.area.isEmpty())
+            return; // the desktop places it
+        m_dialog.adjustSize();
+        const QSize frameSize = m_dialog.size().grownBy(m_framed ? ownFrame() : m_place.frame);
+        m_dialog.move(frameAt(frameSize, m_place.area, roomFor(m_dialog, m_place.area)));
+    }
+
+    QInputDialog &m_dialog;
+    QPointer<QWidget> m_window;
+    PromptPlace m_place;
+    bool m_framed = false;
+};
 
 // Every button box that Qt makes loads its standard icons anew, and each new
 // icon, once painted, leaves its pixmaps in the application's pixmap cache
@@ -111,35 +133,40 @@ void shareButtonIcons(QInputDialog &dialog)
 Platform desktopPlatform()
 {
     Platform p;
-    p.askText = [](QWidget *parent, const QString &prompt, const PromptPlace &place) {
+    // The prompt that is open now, for refitPrompt.
+    auto open = std::make_shared<QPointer<PromptFitter>>();
+    p.askText = [open](QWidget *parent, const QString &prompt, const PromptPlace &place) {
         QInputDialog dialog(parent);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setWindowTitle(place.caption.isEmpty() ? QApplication::applicationDisplayName() : place.caption);
-        // A window of its own takes no font from its parent: it is given the
-        // window's, which grows with the window's zoom.
-        if (parent)
-            dialog.setFont(parent->font());
         dialog.setLabelText(info::withLineBreaks(prompt));
         // The answers are whole sentences: wrap them, or the dialog grows as
-        // wide as the longest one, past the edge of the screen.
-        for (auto *label : dialog.findChildren<QLabel *>())
+        // wide as the longest one, past the edge of the screen. A screen
+        // reader reads the title (the question) and the choices in words.
+        for (auto *label : dialog.findChildren<QLabel *>()) {
             label->setWordWrap(true);
+            label->setAccessibleName(info::withLineBreaks(speech::spoken(prompt)));
+        }
+        if (!place.caption.isEmpty())
+            dialog.setAccessibleName(speech::spoken(place.caption));
         dialog.setOkButtonText(QCoreApplication::translate("AnswerPrompt", "ОК"));
         dialog.setCancelButtonText(QCoreApplication::translate("AnswerPrompt", "Отмена"));
         shareButtonIcons(dialog);
-        std::unique_ptr<FrameKeeper> keeper;
-        if (!place.area.isEmpty()) {
-            placeInside(dialog, place);
-            keeper = std::make_unique<FrameKeeper>(dialog, place.area, place.frame);
-        }
+        *open = new PromptFitter(dialog, parent, place);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();
+    };
+    p.refitPrompt = [open](const PromptPlace &place) {
+        if (*open)
+            (*open)->refit(place);
     };
     p.beep = [] { QApplication::beep(); };
     p.endProgram = [] {
         std::fflush(nullptr);
         std::_Exit(0);
     };
+    p.makeVoice = systemVoice;
+    p.screenReaderRunning = screenReaderRunning;
     return p;
 }

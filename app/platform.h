@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/voice.h"
+
 #include <QMargins>
 #include <QRect>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -27,6 +30,10 @@ struct Platform
 {
     // Modal input box showing `prompt`; the typed text, or "" when cancelled.
     std::function<QString(QWidget *parent, const QString &prompt, const PromptPlace &place)> askText;
+    // Fits the open prompt, if there is one, to its window once more: the
+    // window's font, and `place`. The window calls it whenever its zoom, size
+    // or place changes while it waits in the prompt. May be left empty.
+    std::function<void(const PromptPlace &place)> refitPrompt;
     std::function<void()> beep;
     // Ends the process at once; does not return.
     std::function<void()> endProgram;
@@ -36,7 +43,15 @@ struct Platform
     // Qt's: QGuiApplication::platformName() and QWindow::frameMargins().
     std::function<QString()> windowSystem;
     std::function<QMargins(const QWidget *window)> frameMargins;
+
+    // The program's own voice (app/voice.h), asked for when the pupil first
+    // turns it on: a voice, or null with what is missing in `why`. Left
+    // empty, there is none.
+    std::function<std::unique_ptr<Voice>(QString *why)> makeVoice;
+    // Whether a screen reader runs on the desktop; left empty, none does.
+    std::function<bool()> screenReaderRunning;
 };
 
-// The real desktop: QInputDialog, QApplication::beep, immediate exit.
+// The real desktop: QInputDialog, QApplication::beep, immediate exit, the
+// platform's voice (systemVoice) and its word on a screen reader.
 Platform desktopPlatform();

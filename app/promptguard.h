@@ -14,6 +14,13 @@
 // back to the control that had it when the prompt opened, so that what a
 // reader's "SetFocus" did in between is undone before the handler that opened
 // the prompt goes on.
+//
+// The mouse and the keys are not lost in between: what the window system
+// sends the window while the guard lives (which, under a modal prompt, is what
+// comes once the prompt has gone and before the handler that opened it has
+// finished: a click on "Следующий вопрос" as the prompt closes) is held, and
+// given to the window in its order once that handler has returned, when the
+// window's controls stand as the answer left them.
 class PromptGuard
 {
 public:

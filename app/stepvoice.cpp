@@ -2,6 +2,7 @@
 
 #include "app/announcement.h"
 #include "app/scrollbarkeys.h"
+#include "speech/spoken.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -94,7 +95,9 @@ QString StepVoice::sentence(QScrollBar *bar) const
     auto part = [&parts](const QWidget *named, const QString &text) {
         const QString t = text.trimmed();
         if (!t.isEmpty())
-            parts << QCoreApplication::translate("StepVoice", "%1: %2").arg(named->accessibleName(), t);
+            //: What a screen reader says of one readout after a scroll step: %1 is the readout's name (its
+            //: caption, "Заряд1=q1"), %2 its text (" 5нКл").
+            parts << QCoreApplication::translate("StepVoice", "%1: %2").arg(named->accessibleName(), speech::spoken(t));
     };
     const QLineEdit *own = nullptr;
     for (const auto &[b, readout] : m_bars)

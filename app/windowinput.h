@@ -30,6 +30,12 @@ class ZoomKeys;
 // (FocusRing), and the voices that tell a screen reader of a step or a new
 // panel text (StepVoice, PanelVoice), which only listen.
 //
+// The voice's keys, F2 (on and off) and F3 (the last text again), are
+// shortcuts of the window (MainForm::wireHandlers, app/narration.h), not
+// filters, so that no other event passes through them; the toolkit gives them
+// no repeat of a held key and keeps them from the window while its prompt is
+// open.
+//
 // "The prompt is open" has one answer, PromptGuard::blocks
 // (app/promptguard.h): every handler of the window, every screen-reader
 // action, the zoom's keys and the panel's voice ask it.

@@ -10,15 +10,17 @@ QSize clientSize(int percent)
     return formClientRect(factor(percent)).size();
 }
 
+bool fits(int percent, const QSize &available, const QSize &frame)
+{
+    const QSize window = clientSize(percent) + frame;
+    return window.width() <= available.width() && window.height() <= available.height();
+}
+
 int largestFitting(const QSize &available, const QSize &frame)
 {
     int largest = Smallest;
-    for (int percent = Smallest + Step; percent <= Largest; percent += Step) {
-        const QSize window = clientSize(percent) + frame;
-        if (window.width() > available.width() || window.height() > available.height())
-            break;
+    for (int percent = Smallest + Step; percent <= Largest && fits(percent, available, frame); percent += Step)
         largest = percent;
-    }
     return largest;
 }
 

@@ -23,9 +23,12 @@ constexpr double factor(int percent) { return percent / 100.0; }
 // The window's client area at a zoom: 754 x 484 pixels at 100 %.
 QSize clientSize(int percent);
 
-// The largest step at which the client area and the window frame around it
+// Whether the client area at `percent` and the window frame around it
 // (`frame`: the frame's width and height together) fit into `available`.
-// 100 % is always offered, even on a screen too small for it.
+bool fits(int percent, const QSize &available, const QSize &frame = QSize(0, 0));
+
+// The largest step that fits (as above). 100 % is always offered, even on a
+// screen too small for it.
 int largestFitting(const QSize &available, const QSize &frame = QSize(0, 0));
 
 // What the zoom knows of the window system, by its name as

@@ -3,6 +3,8 @@
 // 100 % to 125 % beside the least that bare Qt does to relay out and repaint
 // the same controls, and beside a window with one caption placed at the same
 // zoom;
+// a click on a caption to the program's own voice being asked to say its
+// text, beside a bare Qt caption that shows a text and then hands it on;
 // the start of a process of its own, to its first painted window and to its
 // exit, with its peak memory, beside the one-caption window, which pays for
 // the font system's start; and the instructions of the steps and the start,
@@ -17,8 +19,10 @@
 #include "app/layout.h"
 #include "app/mainform.h"
 #include "app/platform.h"
+#include "app/voice.h"
 #include "app/zoom.h"
 #include "bench/qtbench.h"
+#include "info/texts.h"
 #include "picture/picturebox.h"
 #include "tests/support/desktop.h"
 #include "tests/support/window.h"
@@ -34,12 +38,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -357,6 +363,127 @@ void scrollStep(benchmark::State &state, bool fieldView, int percent)
     stepAndRepaint(state, testsupport::find<QScrollBar>(form.get(), QStringLiteral("HScroll1")),
                    testsupport::find<PictureBox>(form.get(), QStringLiteral("Picture1")),
                    "the picture was not repainted after every step");
+}
+
+// --- the voice ---
+
+// A voice that notes that it was asked to speak, and speaks nothing.
+class NotedVoice : public Voice
+{
+public:
+    explicit NotedVoice(bool &asked)
+        : m_asked(asked)
+    {
+    }
+    void say(const QString &) override { m_asked = true; }
+
+private:
+    bool &m_asked;
+};
+
+void clickOn(QWidget *target)
+{
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// From a click on `target` until the voice is asked to say its text, the
+// event loop running as it does; what is painted after that is not timed.
+void clickToSpeech(benchmark::State &state, QWidget *target, bool &asked)
+{
+    for (auto _ : state) {
+        asked = false;
+        QElapsedTimer timer;
+        timer.start();
+        clickOn(target);
+        while (!asked) {
+            if (timer.elapsed() > 10000) {
+                state.SkipWithError("the voice was never asked");
+                return;
+            }
+            QCoreApplication::processEvents();
+        }
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The least that a click shown as a text and said takes in bare Qt: a
+// caption whose click puts the text into a plain read-only text panel and,
+// once the click's event is over, hands it to a voice.
+class MinimumSaid : public QWidget
+{
+public:
+    explicit MinimumSaid(bool &asked)
+        : m_voice(asked)
+    {
+        resize(zoom::clientSize(100));
+        const layout::Control &c = layout::control("Label7");
+        m_label = new QLabel(c.text, this);
+        m_label->setGeometry(formGeometry(c.at));
+        m_panel = new QTextEdit(this);
+        m_panel->setReadOnly(true);
+        m_panel->setGeometry(formGeometry(layout::control("Text12").at));
+        m_label->installEventFilter(this);
+    }
+    QLabel *label() const { return m_label; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const QString text = info::referenceText(info::Topic::Label7);
+        m_panel->setPlainText(text);
+        QTimer::singleShot(0, this, [this, text] { m_voice.say(text); });
+        return true;
+    }
+
+private:
+    NotedVoice m_voice;
+    QLabel *m_label = nullptr;
+    QTextEdit *m_panel = nullptr;
+};
+
+void clickToSpeechFloor(benchmark::State &state)
+{
+    bool asked = false;
+    MinimumSaid floor(asked);
+    if (!showAndPaint(floor)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    clickToSpeech(state, floor.label(), asked);
+}
+
+// A click on the caption «Силы» with the voice on: its handler shows the
+// reference text in the panel, the panel's voice tells it as a notice once
+// the click is over, and the notice hands it to the program's voice.
+void clickToSpeechWindow(benchmark::State &state)
+{
+    bool asked = false;
+    Platform platform = inertPlatform();
+    platform.makeVoice = [&asked](QString *) -> std::unique_ptr<Voice> { return std::make_unique<NotedVoice>(asked); };
+    MainForm form(std::move(platform));
+    form.startVoice();
+    if (!showAndPaint(form)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    form.activateWindow();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    if (!form.isActiveWindow()) {
+        state.SkipWithError("the window never became active, and a notice waits for it");
+        return;
+    }
+    clickToSpeech(state, testsupport::find<QLabel>(&form, QStringLiteral("Label7")), asked);
 }
 
 // --- the zoom step ---
@@ -851,6 +978,14 @@ void registerBenchmarks()
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+
+    // A click to the voice's request, beside a bare caption that shows and hands on its text.
+    const char *saidFloor = "click_to_speech_floor/minimum_said/Label7";
+    benchmark::RegisterBenchmark(saidFloor, clickToSpeechFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("click_to_speech/MainForm/Label7", [saidFloor](benchmark::State &state) {
+        state.SetLabel(bench::floorLabel(saidFloor));
+        clickToSpeechWindow(state);
+    })->UseManualTime()->Unit(benchmark::kMicrosecond);
 
     // Each of these reports medians over the same alternating starts, taken
     // once.

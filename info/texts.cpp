@@ -19,9 +19,16 @@ QString helpText()
     return QCoreApplication::translate(
         "InfoPanel",
         "Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей величиной. "
-        "Щёлкая по надписям о окнам, можно получить различную информацию по теме. "
+        "Щёлкая по надписям и окнам, можно получить различную информацию по теме. "
         "Выберите тест и, нажимая на кнопки, введите номер выбранного ответа. "
         "По окончании теста смотрите результат (1 - правильно, 0 - ошибка)");
+}
+
+QString voiceKeys()
+{
+    // Written as a voice reads it: a Russian voice says "F" in English.
+    return QCoreApplication::translate("InfoPanel", "Клавиша эф два включает и выключает озвучивание, "
+                                                    "клавиша эф три повторяет последний текст.");
 }
 
 QString referenceText(Topic topic)
@@ -66,7 +73,7 @@ QString referenceText(Topic topic)
             "Алгебраическая сумма зарядов электрически изолированной системы постоянна: "
             "Q1 + Q2 + ... + Qn = const.");
     case Topic::Text3:
-        return QCoreApplication::translate("InfoPanel", "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*E+9.");
+        return QCoreApplication::translate("InfoPanel", "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*10^9 Н*м^2/Кл^2.");
     case Topic::Text4:
         return QCoreApplication::translate(
             "InfoPanel",

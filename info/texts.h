@@ -12,6 +12,8 @@ constexpr int PanelFontSize = 14;
 
 QString greeting();
 QString helpText();
+// Said after the help text, never shown: the keys of the program's own voice.
+QString voiceKeys();
 
 // The panel's name for screen readers ("Информация"): it has no caption.
 QString panelName();

@@ -44,6 +44,6 @@ QString chargeReadout(int q);          // " 5нКл", "-10нКл"
 QString distanceReadout(int r);        // "r= 45см" (after a change of r)
 QString startDistanceReadout(int r);   // " 45см" (at start-up, no prefix)
 QString forceReadout(double force);    // magnitude: " .177 мкН"
-QString fieldReadout(double field);    // magnitude: " .222 мкН/Кл"
+QString fieldReadout(double field);    // magnitude: " .222 кН/Кл"
 
 } // namespace model

@@ -4,8 +4,10 @@
 #       installs the build into a scratch DESTDIR and checks the tree;
 #   check.sh deb SOURCE_DIR WORK_DIR
 #       builds the Debian package from a copy of the sources in WORK_DIR with
-#       dpkg-buildpackage, runs lintian on it (no error, no warning), unpacks
-#       it and checks that tree the same way;
+#       dpkg-buildpackage, its unit and window tests run by the build (and
+#       configures the copy as a build without them would be), runs lintian
+#       on it (no error, no warning), unpacks it and checks that tree the
+#       same way;
 #   check.sh autopkgtest SOURCE_DIR WORK_DIR
 #       runs the package's autopkgtest suite (debian/tests) on the package
 #       that "deb" built in WORK_DIR, installed on this machine (autopkgtest's
@@ -96,16 +98,62 @@ deb)
         exit 1
     fi
 
-    # The tests' packages (<!nocheck> in debian/control) are not needed to
-    # build the package, which runs no tests: the nocheck profile shows it.
+    # Without its tests (the nocheck profile) the build looks for none of
+    # what the packages marked <!nocheck> in debian/control bring: Qt SVG for
+    # the icon renderer, Python for the translations' check.
+    echo "== configured as with nocheck (-DBUILD_TESTING=OFF)"
+    if ! cmake -S "$copy" -B "$work/nocheck" -DBUILD_TESTING=OFF -DCOULOMB_BUILD_BENCHMARKS=OFF \
+        >"$work/nocheck.log" 2>&1; then
+        tail -n 30 "$work/nocheck.log"
+        echo "FAIL: the build without its tests does not configure"
+        exit 1
+    fi
+    for found in Qt6Svg_DIR Python3_EXECUTABLE; do
+        if grep -E "^$found:[A-Z]+=.+" "$work/nocheck/CMakeCache.txt" | grep -qv NOTFOUND; then
+            echo "FAIL: the build without its tests looks for $found: $(grep "^$found:" "$work/nocheck/CMakeCache.txt")"
+            exit 1
+        fi
+    done
+    rm -rf "$work/nocheck"
+
+    # debian/rules leaves the tests out, built and run, for nocheck in
+    # DEB_BUILD_OPTIONS or in the build profiles, and only then.
+    echo "== debian/rules with and without nocheck"
+    rules_steps() { # rules_steps DEB_BUILD_OPTIONS DEB_BUILD_PROFILES
+        (cd "$copy" && DEB_BUILD_OPTIONS=$1 DEB_BUILD_PROFILES=$2 \
+            make -s -n -f debian/rules override_dh_auto_configure override_dh_auto_test)
+    }
+    for case in "nocheck||OFF" "|nocheck|OFF" "parallel=2||ON"; do
+        IFS='|' read -r options profiles want <<<"$case"
+        steps=$(rules_steps "$options" "$profiles")
+        testing=OFF
+        grep -q -- "-DBUILD_TESTING=ON" <<<"$steps" && grep -qF "unit|window" <<<"$steps" && testing=ON
+        if [ "$testing" != "$want" ] || ! grep -q -- "-DBUILD_TESTING=$want" <<<"$steps"; then
+            echo "FAIL: with DEB_BUILD_OPTIONS='$options' DEB_BUILD_PROFILES='$profiles' the tests should be $want; debian/rules does:"
+            echo "$steps"
+            exit 1
+        fi
+    done
+
+    # The package build builds and runs its unit and window tests
+    # (debian/rules), so it is built here without nocheck, as Debian's
+    # build daemons would build it, with no display of any kind.
     jobs=${COULOMB_PACKAGE_JOBS:-$(( $(nproc 2>/dev/null || echo 2) < 4 ? $(nproc 2>/dev/null || echo 2) : 4 ))}
-    echo "== dpkg-buildpackage -us -uc -b -Pnocheck (parallel=$jobs; log in $work/build.log)"
-    if ! (cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck) \
+    echo "== dpkg-buildpackage -us -uc -b, with its tests (parallel=$jobs; log in $work/build.log)"
+    if ! (cd "$copy" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR -u DEB_BUILD_PROFILES \
+              DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) \
         >"$work/build.log" 2>&1; then
         tail -n 60 "$work/build.log"
         echo "FAIL: dpkg-buildpackage failed"
         exit 1
     fi
+    # ctest's closing line in the build: the tests ran, and all passed.
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$work/build.log" || true)
+    echo "the package build's tests: ${summary:-none}"
+    case $summary in
+        "100% tests passed, 0 tests failed out of "[1-9]*) ;;
+        *) echo "FAIL: the package build ran no tests, or not all passed"; exit 1 ;;
+    esac
 
     arch=$(dpkg --print-architecture)
     deb=$work/${COULOMB_APP_ID}_${COULOMB_VERSION}_$arch.deb

@@ -1,6 +1,6 @@
 #include "picture/description.h"
 
-#include "model/numbertext.h"
+#include "speech/spoken.h"
 
 #include <QCoreApplication>
 
@@ -10,22 +10,16 @@ namespace picture {
 
 namespace {
 
-QString spoken(double x)
-{
-    QString t = model::numberText(x).trimmed();
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QLatin1String("-.")))
-        t.insert(1, QLatin1Char('0'));
-    return t;
-}
+using speech::Unit;
 
 QString setting(const model::ChargeModel &model, int r)
 {
-    return QCoreApplication::translate(
-        "PictureDescription",
-        "Заряд q1 = %1 нКл слева, заряд q2 = %2 нКл справа, расстояние между ними r = %3 см.")
-        .arg(spoken(model.q1()), spoken(model.q2()), spoken(r));
+    //: What a screen reader says of the picture, in words a voice reads as they stand. %1 and %2 are the charges
+    //: in words with their unit ("минус три нанокулона"), %3 the distance in words ("двадцать пять сантиметров").
+    return QCoreApplication::translate("PictureDescription", "Заряд ку один, %1, слева, заряд ку два, "
+                                                             "%2, справа, расстояние между ними %3.")
+        .arg(speech::quantity(model.q1(), Unit::Nanocoulomb), speech::quantity(model.q2(), Unit::Nanocoulomb),
+             speech::quantity(r, Unit::Centimetre));
 }
 
 QString forces(const model::ChargeModel &model)
@@ -35,20 +29,26 @@ QString forces(const model::ChargeModel &model)
     if (q1 == 0 && q2 == 0)
         return QCoreApplication::translate("PictureDescription", "Оба заряда равны нулю: сил нет.");
     if (q1 == 0)
-        return QCoreApplication::translate("PictureDescription", "Заряд q1 равен нулю: сил нет.");
+        return QCoreApplication::translate("PictureDescription", "Заряд ку один равен нулю: сил нет.");
     if (q2 == 0)
-        return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю: сил нет.");
-    const QString size = spoken(std::fabs(model.force()));
+        return QCoreApplication::translate("PictureDescription", "Заряд ку два равен нулю: сил нет.");
+    const QString size = speech::quantity(std::fabs(model.force()), Unit::Micronewton);
     if ((q1 > 0) == (q2 > 0))
-        return QCoreApplication::translate(
-            "PictureDescription",
-            "Заряды одноимённые и отталкиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
-            "влево, от заряда q2, сила F21 на заряд q2 - вправо, от заряда q1.")
+        //: %1 is the force's size in words with its unit ("шесть целых девятьсот двенадцать тысячных
+        //: микроньютона").
+        return QCoreApplication::translate("PictureDescription",
+                                           "Заряды одноимённые и отталкиваются. Сила взаимодействия: %1. "
+                                           "Сила эф один два на заряд ку "
+                                           "один направлена влево, от заряда ку два, сила эф два один на "
+                                           "заряд ку два — вправо, от "
+                                           "заряда ку один.")
             .arg(size);
-    return QCoreApplication::translate(
-        "PictureDescription",
-        "Заряды разноимённые и притягиваются с силой %1 мкН: сила F12 на заряд q1 направлена "
-        "вправо, к заряду q2, сила F21 на заряд q2 - влево, к заряду q1.")
+    //: %1 is the force's size in words with its unit ("шесть целых девятьсот двенадцать тысячных микроньютона").
+    return QCoreApplication::translate("PictureDescription",
+                                       "Заряды разноимённые и притягиваются. Сила взаимодействия: %1. "
+                                       "Сила эф один два на заряд ку один "
+                                       "направлена вправо, к заряду ку два, сила эф два один на заряд ку "
+                                       "два — влево, к заряду ку один.")
         .arg(size);
 }
 
@@ -57,18 +57,20 @@ QString forces(const model::ChargeModel &model)
 QString fieldE1(int q1, double value)
 {
     if (q1 == 0)
-        return QCoreApplication::translate("PictureDescription", "Заряд q1 равен нулю и поля не создаёт.");
-    const QString size = spoken(std::fabs(value));
+        return QCoreApplication::translate("PictureDescription", "Заряд ку один равен нулю и поля не создаёт.");
+    const QString size = speech::quantity(std::fabs(value), Unit::KilonewtonPerCoulomb);
     if (q1 > 0)
-        return QCoreApplication::translate(
-            "PictureDescription",
-            "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное вправо, "
-            "от заряда q1.")
+        //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+        //: тысячных килоньютона на кулон").
+        return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку один в "
+                                                                 "точке заряда ку два, е один: %1, "
+                                                                 "направлена вправо, от заряда ку один.")
             .arg(size);
-    return QCoreApplication::translate(
-        "PictureDescription",
-        "Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = %1 мкН/Кл, направленное влево, "
-        "к заряду q1.")
+    //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+    //: тысячных килоньютона на кулон").
+    return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку один в "
+                                                             "точке заряда ку два, е один: %1, "
+                                                             "направлена влево, к заряду ку один.")
         .arg(size);
 }
 
@@ -77,18 +79,20 @@ QString fieldE1(int q1, double value)
 QString fieldE2(int q2, double value)
 {
     if (q2 == 0)
-        return QCoreApplication::translate("PictureDescription", "Заряд q2 равен нулю и поля не создаёт.");
-    const QString size = spoken(std::fabs(value));
+        return QCoreApplication::translate("PictureDescription", "Заряд ку два равен нулю и поля не создаёт.");
+    const QString size = speech::quantity(std::fabs(value), Unit::KilonewtonPerCoulomb);
     if (q2 > 0)
-        return QCoreApplication::translate(
-            "PictureDescription",
-            "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное влево, "
-            "от заряда q2.")
+        //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+        //: тысячных килоньютона на кулон").
+        return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку два в "
+                                                                 "точке заряда ку один, е два: %1, "
+                                                                 "направлена влево, от заряда ку два.")
             .arg(size);
-    return QCoreApplication::translate(
-        "PictureDescription",
-        "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = %1 мкН/Кл, направленное вправо, "
-        "к заряду q2.")
+    //: %1 is the field strength's size in words with its unit ("одна целая сто пятьдесят две
+    //: тысячных килоньютона на кулон").
+    return QCoreApplication::translate("PictureDescription", "Напряжённость поля заряда ку два в точке "
+                                                             "заряда ку один, е два: %1, "
+                                                             "направлена вправо, к заряду ку два.")
         .arg(size);
 }
 
@@ -103,9 +107,8 @@ QString describe(Shown shown, const model::ChargeModel &model, int r)
 {
     switch (shown) {
     case Shown::Nothing:
-        return QCoreApplication::translate(
-            "PictureDescription",
-            "Пока ничего не нарисовано: выберите вид кнопкой «Силы» или «Напряжённости».");
+        return QCoreApplication::translate("PictureDescription", "Пока ничего не нарисовано: выберите вид кнопкой "
+                                                                 "«Силы» или «Напряжённости».");
     case Shown::Forces:
         return setting(model, r) + QLatin1Char(' ') + forces(model);
     case Shown::FieldStrengths:

@@ -102,9 +102,13 @@ void TestRun::score(int b, TestControls &c, const TestUi &ui)
     // is rounded to single: rounding the quotient too would show one right
     // answer as 14.28572 instead of 14.28571.
     m_score = static_cast<float>(static_cast<double>(m_score) / 7 * 100);
-    ui.showInPanel(QCoreApplication::translate("TestRun", "Запишите код вашего ответа %1").arg(m_answerCode) + LineEnd
-                   + LineEnd
-                   + QCoreApplication::translate("TestRun", "Качество знаний=%1%").arg(model::numberText(m_score)));
+    //: The result of a test. %1 is the answer code: a digit for each of the seven questions, 1 for a right
+    //: answer and 0 for a wrong one, each after a space (" 1 1 0 1 1 1 0").
+    const QString code = QCoreApplication::translate("TestRun", "Запишите код вашего ответа %1").arg(m_answerCode);
+    //: Under the answer code: %1 is the share of right answers in per cent, with a space in front, a point and
+    //: up to five decimals (" 71.42857", " 100"); the % after it is the per cent sign.
+    const QString quality = QCoreApplication::translate("TestRun", "Качество знаний=%1%").arg(model::numberText(m_score));
+    ui.showInPanel(code + LineEnd + LineEnd + quality);
 
     m_results.append(m_answerCode);
     m_questionNo = 1;

@@ -5,12 +5,9 @@
 # (icoutils' icotool). ctest's packaging_icons fails until this has run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-install_packages run
-command -v icotool >/dev/null || {
-    sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends icoutils
-}
-[ -f "$build_dir/CMakeCache.txt" ] || configure
+install_packages icons
+# The renderer is built with the tests.
+configure -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build_dir" --target coulomb_render_icon -j "$jobs"
 render=$build_dir/packaging/coulomb_render_icon
 icons=$root/packaging/icons

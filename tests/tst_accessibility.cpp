@@ -153,15 +153,16 @@ void tst_Accessibility::namesComeFromTheProgramsTexts_data()
         QTest::newRow(control) << QString::fromLatin1(control) << int(role) << QString::fromUtf8(name);
     };
     row("", QAccessible::Window, "Закон Кулона");
-    // Scroll bars and readouts take the caption they stand under.
-    row("HScroll1", QAccessible::ScrollBar, "Заряд1=q1");
-    row("HScroll2", QAccessible::ScrollBar, "Заряд2=q2");
+    // Scroll bars and readouts take the caption they stand under, as it is
+    // read aloud: "Заряд1=q1" is said "Заряд один, ку один".
+    row("HScroll1", QAccessible::ScrollBar, "Заряд один, ку один");
+    row("HScroll2", QAccessible::ScrollBar, "Заряд два, ку два");
     row("HScroll3", QAccessible::ScrollBar, "Расстояние");
-    row("Text1", QAccessible::EditableText, "Заряд1=q1");
-    row("Text2", QAccessible::EditableText, "Заряд2=q2");
+    row("Text1", QAccessible::EditableText, "Заряд один, ку один");
+    row("Text2", QAccessible::EditableText, "Заряд два, ку два");
     row("Text3", QAccessible::EditableText, "Силы");
-    row("Text4", QAccessible::EditableText, "Модуль E1");
-    row("Text6", QAccessible::EditableText, "Модуль E2");
+    row("Text4", QAccessible::EditableText, "Модуль е один");
+    row("Text6", QAccessible::EditableText, "Модуль е два");
     row("Text5", QAccessible::EditableText, "Расстояние");
     // The option buttons take the captions beside them.
     row("Option1", QAccessible::RadioButton, "Силы");
@@ -174,10 +175,11 @@ void tst_Accessibility::namesComeFromTheProgramsTexts_data()
     row("Command4", QAccessible::Button, "Выход");
     row("Command5", QAccessible::Button, "Справка");
     row("Label1", QAccessible::StaticText, "Расстояние");
-    row("Label5", QAccessible::StaticText, "Модуль E1");
+    row("Label5", QAccessible::StaticText, "Модуль е один");
+    row("Label2", QAccessible::StaticText, "Заряд один, ку один");
     // Before the first view the picture has no tooltip, and a name of its own.
     row("Picture1", QAccessible::Graphic, "Рисунок");
-    row("Text9", QAccessible::EditableText, "Силы - 1 клик. Напряжённость - 2 клика");
+    row("Text9", QAccessible::EditableText, "Силы — один клик. Напряжённость — два клика.");
     // The panel has no caption, and a name of its own.
     row("Text12", QAccessible::EditableText, "Информация");
 }
@@ -218,8 +220,8 @@ void tst_Accessibility::everyControlHasAName()
     }
     QCOMPARE(controls, 27); // 20 that take the focus and 7 captions
     QCOMPARE(unnamed, QStringList());
-    QCOMPARE(iface("Text7")->text(QAccessible::Name), QStringLiteral("q1"));
-    QCOMPARE(iface("Text10")->text(QAccessible::Name), QStringLiteral("F12"));
+    QCOMPARE(iface("Text7")->text(QAccessible::Name), QStringLiteral("ку один"));
+    QCOMPARE(iface("Text10")->text(QAccessible::Name), QStringLiteral("эф один два"));
 
     // The panel is a read-only text.
     QVERIFY(iface("Text12")->state().readOnly);
@@ -242,9 +244,10 @@ void tst_Accessibility::valuesAreReported()
     QTest::keyClick(m_window.find(QStringLiteral("HScroll1")), Qt::Key_Right);
     QCOMPARE(value->currentValue().toInt(), 1);
     QCOMPARE(iface("Text1")->text(QAccessible::Value), QStringLiteral(" 1нКл"));
+    // The text a reader speaks and shows in braille is the readout's words.
     QAccessibleTextInterface *readout = iface("Text1")->textInterface();
     QVERIFY(readout);
-    QCOMPARE(readout->text(0, readout->characterCount()), QStringLiteral(" 1нКл"));
+    QCOMPARE(readout->text(0, readout->characterCount()), QStringLiteral("один нанокулон"));
     QCOMPARE(iface("Text5")->text(QAccessible::Value), QStringLiteral(" 45см"));
 
     if (!m_eventsOn)
@@ -263,10 +266,11 @@ void tst_Accessibility::readoutsAreReadWhole_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a charge with its unit") << "Text1" << " 0нКл";
-    QTest::newRow("the distance") << "Text5" << " 45см";
-    QTest::newRow("the force, after a view") << "Text3" << " 0 мкН";
-    QTest::newRow("a label in the picture") << "Text9" << "Силы - 1 клик. Напряжённость - 2 клика";
+    // The words of the box, which a reader speaks and shows in braille.
+    QTest::newRow("a charge with its unit") << "Text1" << "ноль нанокулонов";
+    QTest::newRow("the distance") << "Text5" << "сорок пять сантиметров";
+    QTest::newRow("the force, after a view") << "Text3" << "ноль микроньютонов";
+    QTest::newRow("a label in the picture") << "Text9" << "Силы — один клик. Напряжённость — два клика.";
 }
 
 void tst_Accessibility::readoutsAreReadWhole()
@@ -367,12 +371,13 @@ void tst_Accessibility::pictureIsNamedByItsView()
     auto *bar = m_window.scrollBar(1);
     bar->setValue(2); // no button chosen: the field-strength view
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Напряжённости"));
-    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("E1 = 0.088 мкН/Кл")));
+    QVERIFY(picture->text(QAccessible::Description)
+                .contains(QStringLiteral("е один: ноль целых восемьдесят восемь тысячных килоньютона на кулон")));
     bar->setValue(3); // drawn again, under the same name
-    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q1 = 3 нКл")));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд ку один, три нанокулона")));
     QTest::mouseClick(m_window.picture(), Qt::LeftButton);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Силы"));
-    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд q2 равен нулю: сил нет.")));
+    QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Заряд ку два равен нулю: сил нет.")));
 
     if (!m_eventsOn)
         QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");

@@ -72,7 +72,7 @@ void tst_ChargeModel::readouts()
     QCOMPARE(model::chargeReadout(-10), QStringLiteral("-10нКл"));
     QCOMPARE(model::forceReadout(-0.178), QStringLiteral(" .178 мкН"));
     QCOMPARE(model::forceReadout(-40), QStringLiteral(" 40 мкН"));
-    QCOMPARE(model::fieldReadout(-0.312), QStringLiteral(" .312 мкН/Кл"));
+    QCOMPARE(model::fieldReadout(-0.312), QStringLiteral(" .312 кН/Кл"));
     QCOMPARE(model::distanceReadout(45), QStringLiteral("r= 45см"));
     QCOMPARE(model::startDistanceReadout(45), QStringLiteral(" 45см"));
 }

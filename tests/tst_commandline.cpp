@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(CommandLine::Action)
 
 // The program's command line: its options, and a clear failure for
@@ -78,8 +80,11 @@ void tst_CommandLine::parse_data()
     QTest::newRow("--zoom without a value") << QStringList{"--zoom"} << A::Fail << "Missing value after '--zoom'";
     QTest::newRow("--lang en") << QStringList{"--lang", "en"} << A::OpenWindow << "";
     QTest::newRow("--lang with --help") << QStringList{"--lang", "ru", "--help"} << A::ShowHelp << usage;
+    // "zz" is no language at all, so that none being translated meets it.
     QTest::newRow("--lang of a language without a translation")
-        << QStringList{"--lang", "de"} << A::Fail << "zakon-kulona: --lang takes one of the codes en, ru, not 'de'.\n";
+        << QStringList{"--lang", "zz"} << A::Fail
+        << "zakon-kulona: --lang takes one of the codes " + language::available().join(QLatin1String(", "))
+               + ", not 'zz'.\n";
     QTest::newRow("--lang empty") << QStringList{"--lang="} << A::Fail << "not ''";
     QTest::newRow("--lang without a value") << QStringList{"--lang"} << A::Fail << "Missing value after '--lang'";
 }
@@ -139,16 +144,16 @@ void tst_CommandLine::helpInEachLanguage_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("ru") << "ru"
                         << QStringList{"Использование: zakon-kulona [параметры]",
-                                       "Закон Кулона: учебная программа для школьного урока физики о законе Кулона",
+                                       "«Закон Кулона» — учебная программа для школьного урока физики: закон Кулона",
                                        "Параметры:", "  -h, --help        Показать эту справку и выйти.",
-                                       "  --zoom <ПРОЦЕНТ>  Открыть окно в ПРОЦЕНТ процентов его размера, от 100 до 300",
-                                       "  --lang <КОД>      Язык окна и справки КОД (en, ru) вместо языка рабочего"};
+                                       "  --zoom <ПРОЦЕНТ>  Открыть окно в масштабе ПРОЦЕНТ: от 100 до 300 % с шагом",
+                                       "  --lang <КОД>      Язык интерфейса КОД ("};
     QTest::newRow("en") << "en"
                         << QStringList{"Usage: zakon-kulona [options]",
                                        "Закон Кулона (Coulomb's law): a teaching program for a school physics lesson",
                                        "Options:", "  -h, --help        Show this help and exit.",
                                        "  --zoom <PERCENT>  Open the window at PERCENT per cent of its size, from 100",
-                                       "  --lang <CODE>     Speak the language CODE (en, ru) in the window and this"};
+                                       "  --lang <CODE>     Speak the language CODE ("};
 }
 
 void tst_CommandLine::helpInEachLanguage()
@@ -167,8 +172,10 @@ void tst_CommandLine::helpInEachLanguage()
     if (!QTranslator().load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         lines.removeAll(QStringLiteral("Параметры:"));
 #endif
+    // Each line as it starts (the list of languages in --lang's may be longer).
     for (const QString &line : lines)
-        QVERIFY2(help.contains(line), qPrintable(line + QLatin1String("\n---\n") + help.join(QLatin1Char('\n'))));
+        QVERIFY2(std::any_of(help.begin(), help.end(), [&line](const QString &l) { return l.startsWith(line); }),
+                 qPrintable(line + QLatin1String("\n---\n") + help.join(QLatin1Char('\n'))));
 }
 
 // The desktop's list of languages, as QLocale::uiLanguages() gives it.
@@ -180,8 +187,8 @@ void tst_CommandLine::chooseLanguage_data()
     QTest::newRow("as in an environment variable") << QStringList{"en_GB.UTF-8"} << "en";
     QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << "ru";
     QTest::newRow("Russian before English") << QStringList{"ru", "en"} << "ru";
-    QTest::newRow("the first one translated") << QStringList{"de-DE", "de", "en"} << "en";
-    QTest::newRow("no translation: Russian") << QStringList{"fr-FR", "fr"} << "ru";
+    QTest::newRow("the first one translated") << QStringList{"zz-ZZ", "zz", "en"} << "en";
+    QTest::newRow("no translation: Russian") << QStringList{"zz-ZZ", "zz"} << "ru";
     QTest::newRow("C: Russian") << QStringList{"C"} << "ru";
     QTest::newRow("POSIX: Russian") << QStringList{"POSIX"} << "ru";
     QTest::newRow("nothing: Russian") << QStringList{} << "ru";
@@ -232,8 +239,9 @@ void tst_CommandLine::program_data()
                                       << "";
     QTest::newRow("a Russian desktop") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help"} << 0 << russianUsage
                                        << "" << "";
-    QTest::newRow("a German desktop: Russian")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << "" << "";
+    if (!language::available().contains(QLatin1String("de"))) // unless German is being tried
+        QTest::newRow("a German desktop: Russian")
+            << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << russianUsage << "" << "";
     QTest::newRow("an English desktop") << english << QStringList{"--help"} << 0 << usage << "" << "";
     QTest::newRow("LANGUAGE before LANG")
         << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en"} << QStringList{"--help"} << 0 << usage << "" << "";
@@ -242,9 +250,12 @@ void tst_CommandLine::program_data()
         << "";
     QTest::newRow("Qt's own message in Russian too")
         << QStringList{} << QStringList{"--bogus"} << 1 << ""
-        << "zakon-kulona: Неизвестный параметр «bogus».\nПодробнее: 'zakon-kulona --help'.\n" << "";
+        << "zakon-kulona: Неизвестный параметр «bogus».\nПо команде «zakon-kulona --help» можно получить "
+           "дополнительную информацию.\n"
+        << "";
     QTest::newRow("a bad --lang in the desktop's language")
-        << english << QStringList{"--lang", "xx"} << 1 << "" << "zakon-kulona: --lang takes one of the codes en, ru"
+        << english << QStringList{"--lang", "xx"} << 1 << ""
+        << "zakon-kulona: --lang takes one of the codes " + language::available().join(QLatin1String(", "))
         << "";
 #endif
 }

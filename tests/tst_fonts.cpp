@@ -40,14 +40,14 @@ void tst_Fonts::warning_data()
     QTest::newRow("DejaVu alone") << QStringList{"DejaVu Sans", "DejaVu Serif"}
                                   << QStringList{"zakon-kulona: the fonts ", "Liberation Serif", "Liberation Sans",
                                                  "are missing", "fonts-liberation2"}
-                                  << QStringList{"boxes"};
+                                  << QStringList{"blank"};
     QTest::newRow("the serif face missing")
         << QStringList{"Liberation Sans"} << QStringList{"the font Liberation Serif", " is missing", "fonts-liberation2"}
         << QStringList{"Liberation Sans", "are"};
     QTest::newRow("a family that only begins like a twin")
         << QStringList{"Liberation Sans Narrow", "Liberation Serif"} << QStringList{"Liberation Sans (for MS Sans Serif)"}
         << QStringList{"Liberation Serif"};
-    QTest::newRow("no fonts") << QStringList{} << QStringList{"no fonts", "boxes", "fonts-liberation2"}
+    QTest::newRow("no fonts") << QStringList{} << QStringList{"no fonts", "blank", "fonts-liberation2"}
                               << QStringList{"Liberation Serif"};
 }
 
@@ -79,10 +79,10 @@ void tst_Fonts::theProgramWarnsOnceAtStartUp()
     if (fonts == "all")
         QCOMPARE(expected, QString());
     else if (fonts == "dejavu")
-        QVERIFY2(expected.contains(QLatin1String("Liberation Serif")) && !expected.contains(QLatin1String("boxes")),
+        QVERIFY2(expected.contains(QLatin1String("Liberation Serif")) && !expected.contains(QLatin1String("blank")),
                  qPrintable(expected));
     else
-        QVERIFY2(expected.contains(QLatin1String("boxes")), qPrintable(expected));
+        QVERIFY2(expected.contains(QLatin1String("blank")), qPrintable(expected));
 
     // A zoom too big for the offscreen screen makes the program say so once
     // its start-up has looked at the fonts: the end of what to read.

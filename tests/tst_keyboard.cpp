@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private slots:
     void keysPressControls_data();
     void keysPressControls();
     void aWholeTestFromTheKeyboard();
+    void resultsCopiedFromThePanel();
     void focusRingMarksTheFocusedControl();
     void focusRingWaitsForTheKeyboard();
 
@@ -290,6 +292,28 @@ void tst_Keyboard::aWholeTestFromTheKeyboard()
     QCOMPARE(m_window->panelText(),
              QStringLiteral("Запишите код вашего ответа  1 1 1 1 1 1 1\r\rКачество знаний= 100%"));
     QVERIFY(!m_window.check(1)->isChecked());
+}
+
+// The results list is gone when the program ends; the teacher's notes say
+// to copy it first: a click in the panel, Ctrl+A, Ctrl+C.
+void tst_Keyboard::resultsCopiedFromThePanel()
+{
+    for (int test = 1; test <= 2; ++test) {
+        QTest::mouseClick(m_window.check(test), Qt::LeftButton);
+        m_window.desktop.answers = testsupport::keysOf(test);
+        m_window.desktop.answers[6] = QStringLiteral("3"); // one wrong answer
+        for (int q = 1; q <= 7; ++q) {
+            QTest::mouseClick(m_window.command(1), Qt::LeftButton);
+            QTest::mouseClick(m_window.command(2), Qt::LeftButton);
+        }
+    }
+    QTest::mouseClick(m_window.command(3), Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(m_window.panel()->viewport(), Qt::LeftButton);
+    QCOMPARE(focusName(), QStringLiteral("Text12"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" 1- 1 1 1 1 1 1 0\n 2- 1 1 1 1 1 1 0\n"));
 }
 
 void tst_Keyboard::focusRingMarksTheFocusedControl()

@@ -104,13 +104,13 @@ void tst_MainForm::readoutsAfterScrollChanges_data()
 
     QTest::newRow("10,10 at 50 cm: force after a charge change")
         << false << std::vector<Step>{{"HScroll3", 50}, {"HScroll1", 10}, {"HScroll2", 10}}
-        << QStringList{" 10нКл", " 10нКл", " 3.6 мкН", " .36 мкН/Кл", " .36 мкН/Кл", "r= 50см"};
+        << QStringList{" 10нКл", " 10нКл", " 3.6 мкН", " .36 кН/Кл", " .36 кН/Кл", "r= 50см"};
     QTest::newRow("field view empties the force after a change of r")
         << false << std::vector<Step>{{"HScroll1", 10}, {"HScroll2", 10}, {"HScroll3", 50}}
-        << QStringList{" 10нКл", " 10нКл", "", " .36 мкН/Кл", " .36 мкН/Кл", "r= 50см"};
+        << QStringList{" 10нКл", " 10нКл", "", " .36 кН/Кл", " .36 кН/Кл", "r= 50см"};
     QTest::newRow("a change of q1 fills the force again")
         << false << std::vector<Step>{{"HScroll1", 10}, {"HScroll2", 10}, {"HScroll3", 50}, {"HScroll1", 9}}
-        << QStringList{" 9нКл", " 10нКл", " 3.24 мкН", " .324 мкН/Кл", " .36 мкН/Кл", "r= 50см"};
+        << QStringList{" 9нКл", " 10нКл", " 3.24 мкН", " .324 кН/Кл", " .36 кН/Кл", "r= 50см"};
     QTest::newRow("force view keeps the force after a change of r")
         << true << std::vector<Step>{{"HScroll1", 10}, {"HScroll2", 10}, {"HScroll3", 50}}
         << QStringList{" 10нКл", " 10нКл", " 3.6 мкН", "", "", "r= 50см"};
@@ -119,10 +119,10 @@ void tst_MainForm::readoutsAfterScrollChanges_data()
         << QStringList{" 2нКл", "-2нКл", " .178 мкН", "", "", " 45см"};
     QTest::newRow("repulsion below one micronewton")
         << false << std::vector<Step>{{"HScroll1", 2}, {"HScroll2", 2}}
-        << QStringList{" 2нКл", " 2нКл", " .177 мкН", " .088 мкН/Кл", " .088 мкН/Кл", " 45см"};
+        << QStringList{" 2нКл", " 2нКл", " .177 мкН", " .088 кН/Кл", " .088 кН/Кл", " 45см"};
     QTest::newRow("strongest force")
         << false << std::vector<Step>{{"HScroll3", 15}, {"HScroll1", 10}, {"HScroll2", -10}}
-        << QStringList{" 10нКл", "-10нКл", " 40 мкН", " 4 мкН/Кл", " 4 мкН/Кл", "r= 15см"};
+        << QStringList{" 10нКл", "-10нКл", " 40 мкН", " 4 кН/Кл", " 4 кН/Кл", "r= 15см"};
     QTest::newRow("zero charge gives zero force")
         << false << std::vector<Step>{{"HScroll1", 5}, {"HScroll1", 0}}
         << QStringList{" 0нКл", " 0нКл", " 0 мкН", "", "", " 45см"};
@@ -321,7 +321,7 @@ void tst_MainForm::referenceClicks_data()
     QTest::newRow("Text2") << "Text2"
                            << "Алгебраическая сумма зарядов электрически изолированной системы постоянна: "
                               "Q1 + Q2 + ... + Qn = const.";
-    QTest::newRow("Text3") << "Text3" << "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*E+9.";
+    QTest::newRow("Text3") << "Text3" << "F = k*|q1|*|q2|/r^2 - формула закона Кулона, k=9*10^9 Н*м^2/Кл^2.";
     QTest::newRow("Text4") << "Text4"
                            << "E = k*|Q|/r^2 = модуль вектора напряжённости, созданного точечным зарядом Q на "
                               "расстоянии r.";
@@ -362,7 +362,7 @@ void tst_MainForm::helpAtAnyTime()
 {
     const QString help = QStringLiteral(
         "Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей величиной. "
-        "Щёлкая по надписям о окнам, можно получить различную информацию по теме. Выберите тест и, нажимая на "
+        "Щёлкая по надписям и окнам, можно получить различную информацию по теме. Выберите тест и, нажимая на "
         "кнопки, введите номер выбранного ответа. По окончании теста смотрите результат (1 - правильно, 0 - "
         "ошибка)");
     QTest::mouseClick(m_window.check(1), Qt::LeftButton);

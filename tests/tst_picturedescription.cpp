@@ -1,9 +1,11 @@
 #include "picture/description.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 // What a screen reader is told the picture shows: the charges, the distance,
-// and the size and direction of each drawn vector, in the view drawn.
+// and the size and direction of each drawn vector, in the view drawn, in
+// the words a voice reads.
 class tst_PictureDescription : public QObject
 {
     Q_OBJECT
@@ -25,43 +27,53 @@ void tst_PictureDescription::describe_data()
 
     using picture::Shown;
     QTest::newRow("nothing drawn yet")
-        << Shown::Nothing << 0 << 0 << 45 << QStringList{"Пока ничего не нарисовано"} << QStringList{"Заряд q1"};
+        << Shown::Nothing << 0 << 0 << 45 << QStringList{"Пока ничего не нарисовано"} << QStringList{"Заряд ку один"};
     QTest::newRow("like charges repel, the forces point apart")
         << Shown::Forces << 2 << 2 << 45
-        << QStringList{"Заряд q1 = 2 нКл слева, заряд q2 = 2 нКл справа, расстояние между ними r = 45 см.",
-                       "одноимённые и отталкиваются с силой 0.177 мкН",
-                       "сила F12 на заряд q1 направлена влево, от заряда q2",
-                       "сила F21 на заряд q2 - вправо, от заряда q1"}
+        << QStringList{"Заряд ку один, два нанокулона, слева, заряд ку два, два нанокулона, справа, расстояние "
+                       "между ними сорок пять сантиметров.",
+                       "одноимённые и отталкиваются. Сила взаимодействия: ноль целых сто семьдесят семь тысячных "
+                       "микроньютона.",
+                       "Сила эф один два на заряд ку один направлена влево, от заряда ку два",
+                       "сила эф два один на заряд ку два — вправо, от заряда ку один"}
         << QStringList{"притягиваются"};
     QTest::newRow("unlike charges attract, the size of a negative force")
         << Shown::Forces << 2 << -2 << 45
-        << QStringList{"заряд q2 = -2 нКл", "разноимённые и притягиваются с силой 0.178 мкН",
-                       "сила F12 на заряд q1 направлена вправо, к заряду q2",
-                       "сила F21 на заряд q2 - влево, к заряду q1"}
-        << QStringList{"отталкиваются", "-0.178"};
+        << QStringList{"заряд ку два, минус два нанокулона, справа",
+                       "разноимённые и притягиваются. Сила взаимодействия: ноль целых сто семьдесят восемь "
+                       "тысячных микроньютона.",
+                       "Сила эф один два на заряд ку один направлена вправо, к заряду ку два",
+                       "сила эф два один на заряд ку два — влево, к заряду ку один"}
+        << QStringList{"отталкиваются", "минус ноль"};
     QTest::newRow("two negative charges repel")
-        << Shown::Forces << -10 << -10 << 15 << QStringList{"отталкиваются с силой 40 мкН", "r = 15 см"}
+        << Shown::Forces << -10 << -10 << 15
+        << QStringList{"отталкиваются. Сила взаимодействия: сорок микроньютонов.",
+                       "расстояние между ними пятнадцать сантиметров"}
         << QStringList{};
     QTest::newRow("a zero charge, no forces drawn")
-        << Shown::Forces << 0 << 5 << 100 << QStringList{"Заряд q1 равен нулю: сил нет.", "r = 100 см"}
-        << QStringList{"F12", "мкН"};
+        << Shown::Forces << 0 << 5 << 100 << QStringList{"Заряд ку один равен нулю: сил нет.", "сто сантиметров"}
+        << QStringList{"эф один два", "микроньютон"};
     QTest::newRow("both charges zero") << Shown::Forces << 0 << 0 << 45
-                                       << QStringList{"Оба заряда равны нулю: сил нет."} << QStringList{"F12"};
+                                       << QStringList{"Оба заряда равны нулю: сил нет."} << QStringList{"эф"};
     QTest::newRow("fields of a positive and a negative charge")
         << Shown::FieldStrengths << 5 << -3 << 45
-        << QStringList{"Заряд q1 создаёт в точке заряда q2 поле напряжённостью E1 = 0.222 мкН/Кл, направленное "
-                       "вправо, от заряда q1.",
-                       "Заряд q2 создаёт в точке заряда q1 поле напряжённостью E2 = 0.134 мкН/Кл, направленное "
-                       "вправо, к заряду q2."}
+        << QStringList{"Напряжённость поля заряда ку один в точке заряда ку два, е один: ноль целых двести двадцать "
+                       "две тысячных килоньютона на кулон, направлена вправо, от заряда ку один.",
+                       "Напряжённость поля заряда ку два в точке заряда ку один, е два: ноль целых сто тридцать "
+                       "четыре тысячных килоньютона на кулон, направлена вправо, к заряду ку два."}
         << QStringList{"влево", "сил"};
     QTest::newRow("fields of a negative and a positive charge")
         << Shown::FieldStrengths << -5 << 3 << 45
-        << QStringList{"E1 = 0.223 мкН/Кл, направленное влево, к заряду q1",
-                       "E2 = 0.133 мкН/Кл, направленное влево, от заряда q2"}
+        << QStringList{"е один: ноль целых двести двадцать три тысячных килоньютона на кулон, направлена влево, к "
+                       "заряду ку один",
+                       "е два: ноль целых сто тридцать три тысячных килоньютона на кулон, направлена влево, от "
+                       "заряда ку два"}
         << QStringList{"вправо"};
     QTest::newRow("a zero charge makes no field")
         << Shown::FieldStrengths << 4 << 0 << 60
-        << QStringList{"E1 = 0.1 мкН/Кл", "Заряд q2 равен нулю и поля не создаёт."} << QStringList{"E2"};
+        << QStringList{"е один: ноль целых одна десятая килоньютона на кулон",
+                       "Заряд ку два равен нулю и поля не создаёт."}
+        << QStringList{"е два"};
 }
 
 void tst_PictureDescription::describe()
@@ -80,6 +92,8 @@ void tst_PictureDescription::describe()
         QVERIFY2(text.contains(s), qPrintable(text + QLatin1String("\n  lacks: ") + s));
     for (const QString &s : notSays)
         QVERIFY2(!text.contains(s), qPrintable(text + QLatin1String("\n  has: ") + s));
+    // Read aloud as it stands: no digit, unit sign or Latin letter.
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[0-9A-Za-z=/]"))), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(tst_PictureDescription)

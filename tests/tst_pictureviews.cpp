@@ -580,13 +580,13 @@ void tst_PictureViews::readoutsAndLabels_data()
     QTest::newRow("forces, only q2") << Which::Forces << 0 << 0 << -5
         << QStringList{" 0 мкН", "", "", "", "q2", "", "", forces} << 3067.5f << 7957.5f;
     QTest::newRow("fields, both charges") << Which::Fields << 0 << 5 << -7
-        << QStringList{"", " .222 мкН/Кл", " .312 мкН/Кл", "q1", "q2", "E2", "E1", fields} << 3379.5f << 8179.5f;
+        << QStringList{"", " .222 кН/Кл", " .312 кН/Кл", "q1", "q2", "E2", "E1", fields} << 3379.5f << 8179.5f;
     QTest::newRow("fields, no charges") << Which::Fields << 0 << 0 << 0
         << QStringList{"", "", "", "", "", "", "", fields} << 3067.5f << 7957.5f;
     QTest::newRow("fields, only q1") << Which::Fields << 0 << 5 << 0
-        << QStringList{"", " .222 мкН/Кл", "", "q1", "", "", "E1", fields} << 3067.5f << 8179.5f;
+        << QStringList{"", " .222 кН/Кл", "", "q1", "", "", "E1", fields} << 3067.5f << 8179.5f;
     QTest::newRow("fields, only q2") << Which::Fields << 0 << 0 << -7
-        << QStringList{"", "", " .312 мкН/Кл", "", "q2", "E2", "", fields} << 3379.5f << 7957.5f;
+        << QStringList{"", "", " .312 кН/Кл", "", "q2", "E2", "", fields} << 3379.5f << 7957.5f;
     QTest::newRow("fields, field kept at zero charge moves Text11") << Which::Fields << 5 << 0 << 0
         << QStringList{"", "", "", "", "", "", "", fields} << 3067.5f << 8179.5f;
 }

@@ -157,6 +157,28 @@ private:
     QTimer m_watchdog;
 };
 
+// Runs `then` when `watched` is hidden, at that moment.
+class OnHide : public QObject
+{
+public:
+    OnHide(QObject *watched, std::function<void()> then)
+        : m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && m_then)
+            std::exchange(m_then, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 // The window while its answer prompt is open, and the keys and screen-reader
@@ -184,6 +206,8 @@ private slots:
     void aQuickReturnGoesOnWithTheKeyboardAlone();
     void theZoomKeysDoNothingInThePrompt_data();
     void theZoomKeysDoNothingInThePrompt();
+    void aClickAsThePromptGoesIsNotLost_data();
+    void aClickAsThePromptGoesIsNotLost();
 
 private:
     // The window again, on the program's own prompt.
@@ -618,6 +642,52 @@ void tst_Prompt::theZoomKeysDoNothingInThePrompt()
 
     QCOMPARE(typed, QString());
     QCOMPARE(m_window->zoom(), zoom);
+}
+
+void tst_Prompt::aClickAsThePromptGoesIsNotLost_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("answered with Return") << int(Qt::Key_Return);
+    QTest::newRow("cancelled with Escape") << int(Qt::Key_Escape);
+}
+
+// The window system sends the click on "Следующий вопрос" at the moment the
+// prompt has gone: before the handler that opened it has taken the answer,
+// while "Следующий вопрос" is still grey. It shows the next question all the
+// same, once the answer is in. (It was lost about 3 times in 1 200 prompts
+// on a real X server, when the click came in with the key that closed the
+// prompt.)
+void tst_Prompt::aClickAsThePromptGoesIsNotLost()
+{
+    QFETCH(int, key);
+    openWithRealPrompt();
+    QTest::mouseClick(find("Check1"), Qt::LeftButton);
+    QTest::mouseClick(find("Command1"), Qt::LeftButton);
+    QWidget *next = find("Command1");
+    const QPoint at = next->mapTo(m_window.form(), next->rect().center());
+    QWindow *window = m_window->windowHandle();
+    bool clicked = false;
+    bool greyThen = false;
+    std::unique_ptr<OnHide> onHide;
+    const Pupil pupil([&](QLineEdit *field) {
+        onHide = std::make_unique<OnHide>(field->window(), [&] {
+            greyThen = !next->isEnabled();
+            // Through the window, as the window system's click comes.
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+            clicked = true;
+        });
+        sendKey(field, QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, false, 1000);
+        sendKey(field, QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, false, 1010);
+        sendKey(field, QEvent::KeyPress, key, Qt::NoModifier, false, 1100);
+    });
+    QTest::mouseClick(find("Command2"), Qt::LeftButton);
+
+    QVERIFY(clicked);
+    QVERIFY(greyThen);
+    QCOMPARE(m_window->testRun().Answers(1), key == Qt::Key_Return ? QStringLiteral("2") : QString());
+    QTRY_VERIFY2(m_window->panelText().startsWith(QStringLiteral(" 2 ")), qPrintable(m_window->panelText()));
+    QVERIFY(!next->isEnabled());
+    QVERIFY(find("Command2")->isEnabled());
 }
 
 QTEST_MAIN(tst_Prompt)

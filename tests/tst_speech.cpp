@@ -137,21 +137,31 @@ void tst_Speech::panelTextsAreToldOnce_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("focus"); // where the focus is when it is told
     QTest::addColumn<QString>("text");  // "" for the panel's text at the end
+    QTest::addColumn<QString>("said");  // what is told, where the voice's words differ from the text
 
     QTest::newRow("Return on a readout") << "Return on Text1" << "Text1"
-                                         << info::referenceText(info::Topic::Text1);
+                                         << info::referenceText(info::Topic::Text1) << QString();
     QTest::newRow("the same text twice is told twice") << "Return on Text1 twice" << "Text1"
-                                                       << info::referenceText(info::Topic::Text1);
+                                                       << info::referenceText(info::Topic::Text1) << QString();
     QTest::newRow("a caption clicked, the focus stays") << "click Label7" << "Text1"
-                                                        << info::referenceText(info::Topic::Label7);
-    QTest::newRow("help") << "Return on Command5" << "Command5" << info::helpText();
+                                                        << info::referenceText(info::Topic::Label7) << QString();
+    QTest::newRow("help, its digits in words and the voice's keys after it")
+        << "Return on Command5" << "Command5" << info::helpText()
+        << QStringLiteral("Для изменения величин зарядов и расстояния используйте полосы прокрутки под соответствующей "
+                          "величиной. Щёлкая по надписям и окнам, можно получить различную информацию по теме. "
+                          "Выберите тест и, нажимая на кнопки, введите номер выбранного ответа. По окончании теста "
+                          "смотрите результат: один — правильно, ноль — ошибка.");
     QTest::newRow("a question, after the focus has passed on")
-        << "next question" << "Command2" << QStringLiteral(" 1  Сформулируйте закон Кулона.");
+        << "next question" << "Command2" << QStringLiteral(" 1  Сформулируйте закон Кулона.")
+        << QStringLiteral("Вопрос один. Сформулируйте закон Кулона.");
     QTest::newRow("the result, not the question shown before it in the same click")
-        << "finished test" << "Command1" << testsupport::finishedText(QStringLiteral("1000100"));
+        << "finished test" << "Command1" << testsupport::finishedText(QStringLiteral("1000100"))
+        << QStringLiteral("Запишите код вашего ответа: один, ноль, ноль, ноль, один, ноль, ноль.\n\nКачество знаний: "
+                          "двадцать восемь целых пятьдесят семь тысяч сто сорок три стотысячных процента.");
     QTest::newRow("the results list") << "results" << "Command3"
                                       << QString(QStringLiteral(" 1-") + testsupport::answerCode(QStringLiteral("1000100"))
-                                                 + QLatin1Char('\r'));
+                                                 + QLatin1Char('\r'))
+                                      << QStringLiteral("Результат один: один, ноль, ноль, ноль, один, ноль, ноль.\n");
 }
 
 void tst_Speech::panelTextsAreToldOnce()
@@ -159,6 +169,7 @@ void tst_Speech::panelTextsAreToldOnce()
     QFETCH(QString, how);
     QFETCH(QString, focus);
     QFETCH(QString, text);
+    QFETCH(QString, said);
 
     int tellings = 1;
     if (how.startsWith(QLatin1String("Return on Text1"))) {
@@ -196,7 +207,8 @@ void tst_Speech::panelTextsAreToldOnce()
     QTRY_COMPARE(m_notice->told.size(), tellings);
     QTest::qWait(20); // and no more
     QCOMPARE(m_notice->told.size(), tellings);
-    QCOMPARE(m_notice->told.constLast().text, shown(text));
+    const QString saidAfter = how == QLatin1String("Return on Command5") ? QLatin1Char(' ') + info::voiceKeys() : QString();
+    QCOMPARE(m_notice->told.constLast().text, (said.isEmpty() ? shown(text) : said) + saidAfter);
     QCOMPARE(m_notice->told.constLast().focus, focus);
 }
 
@@ -252,11 +264,13 @@ void tst_Speech::aStepTellsValueAndChangedReadouts_data()
 
     // At start q1 = q2 = 0 and r = 45; no view is chosen (the field strengths).
     QTest::newRow("q1 in the field view: its field and the force")
-        << "HScroll1" << false << "Заряд1=q1: 1нКл. Силы: 0 мкН. Модуль E1: .044 мкН/Кл";
+        << "HScroll1" << false
+        << "Заряд один, ку один: один нанокулон. Силы: ноль микроньютонов. Модуль е один: ноль целых сорок четыре "
+           "тысячных килоньютона на кулон";
     QTest::newRow("r in the force view: the distance, nothing else changed")
-        << "HScroll3" << true << "Расстояние: r= 46см";
+        << "HScroll3" << true << "Расстояние: сорок шесть сантиметров";
     QTest::newRow("q2 in the force view: the unchanged force is left out")
-        << "HScroll2" << true << "Заряд2=q2: 1нКл";
+        << "HScroll2" << true << "Заряд два, ку два: один нанокулон";
 }
 
 void tst_Speech::aStepTellsValueAndChangedReadouts()
@@ -307,7 +321,7 @@ void tst_Speech::aHeldKeyTellsOnceWhenLetGo()
     QVERIFY(m_notice->told.isEmpty()); // still held
     release(bar, Qt::Key_Right, false);
     QTRY_COMPARE(m_notice->told.size(), 1);
-    QVERIFY2(m_notice->told.constFirst().text.startsWith(QStringLiteral("Заряд1=q1: 6нКл")),
+    QVERIFY2(m_notice->told.constFirst().text.startsWith(QStringLiteral("Заряд один, ку один: шесть нанокулонов")),
              qPrintable(m_notice->told.constFirst().text));
     QTest::qWait(StepVoice::RestMilliseconds + 50);
     QCOMPARE(m_notice->told.size(), 1);

@@ -2,6 +2,7 @@
 #include "quiz/testrun.h"
 #include "tests/support/answers.h"
 
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -112,6 +113,12 @@ private slots:
     void resultsAfterTwoTests();
     void resultsKeepEveryFinishedTest();
     void resultsDuringARunRestartIt();
+    void teachersPageHasEveryQuestion_data();
+    void teachersPageHasEveryQuestion();
+    void teachersPageHasEveryPerCent();
+
+private:
+    QString m_teachersPage;
 };
 
 void tst_TestRun::wholeRun_data()
@@ -457,6 +464,76 @@ void tst_TestRun::resultsDuringARunRestartIt()
         p.answer(key);
     }
     QCOMPARE(p.run.Results(1), answerCode(QStringLiteral("1111111")));
+}
+
+
+// The teacher's page (docs/uchitelyu.md) lists the questions, their answers
+// and keys as the program has them, and the per cent of each number of right
+// answers as the program writes it: a change of either shows here.
+namespace {
+
+QString teachersPage()
+{
+    QFile page(QStringLiteral(":/docs/uchitelyu.md"));
+    if (!page.open(QIODevice::ReadOnly))
+        qFatal("the teacher's page is not among the test's resources");
+    return QString::fromUtf8(page.readAll());
+}
+
+} // namespace
+
+void tst_TestRun::teachersPageHasEveryQuestion_data()
+{
+    QTest::addColumn<int>("q");
+    for (int q = 1; q <= 14; ++q)
+        QTest::addRow("question %d", q) << q;
+}
+
+void tst_TestRun::teachersPageHasEveryQuestion()
+{
+    QFETCH(int, q);
+    if (m_teachersPage.isEmpty())
+        m_teachersPage = teachersPage();
+    quiz::QuestionBank bank;
+    bank.fill();
+
+    // "**Q. question**", its three answers as a numbered list, then its key,
+    // all before the next question.
+    const QString heading = QStringLiteral("**%1. %2**\n").arg(q).arg(bank.Questions[q].trimmed());
+    qsizetype at = m_teachersPage.indexOf(heading);
+    QVERIFY2(at >= 0, qPrintable(QStringLiteral("no heading ") + heading));
+    const qsizetype end = m_teachersPage.indexOf(QLatin1String("\n**"), at + heading.size());
+    QStringList lines;
+    for (int item = 1; item <= 3; ++item)
+        lines << QStringLiteral("\n%1. %2\n").arg(item).arg(bank.Choices[q][item].trimmed());
+    lines << QStringLiteral("\nВерный ответ: **%1**.\n").arg(bank.AnswerKeys[q]);
+    for (const QString &line : lines) {
+        at = m_teachersPage.indexOf(line, at);
+        QVERIFY2(at >= 0 && (end < 0 || at < end), qPrintable(QStringLiteral("not under its question: ") + line));
+    }
+}
+
+void tst_TestRun::teachersPageHasEveryPerCent()
+{
+    const QString page = teachersPage();
+    for (int right = 0; right <= 7; ++right) {
+        const QString marks = QString(right, QLatin1Char('1')) + QString(7 - right, QLatin1Char('0'));
+        Pupil p;
+        p.takeTest(1, answersFor(ForceKeys, marks));
+        const QString shown = p.panel.last().section(QLatin1Char('='), -1).trimmed().chopped(1);
+        const QString row = QStringLiteral("| %1 из 7 | %2 |").arg(right).arg(shown);
+        QVERIFY2(page.contains(row), qPrintable(row));
+    }
+    // The keys in short, test by test.
+    quiz::QuestionBank bank;
+    bank.fill();
+    for (int first : {1, 8}) {
+        QStringList keys;
+        for (int q = first; q < first + 7; ++q)
+            keys << bank.AnswerKeys[q];
+        const QString line = QStringLiteral("вопросы %1–%2: **%3**").arg(first).arg(first + 6).arg(keys.join(QLatin1Char(' ')));
+        QVERIFY2(page.contains(line), qPrintable(line));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TestRun)

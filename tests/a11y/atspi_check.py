@@ -20,7 +20,10 @@ APP = sys.argv[1]
 WAIT = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
 
 TITLE = "Закон Кулона"
-HINT = "Силы - 1 клик. Напряжённость - 2 клика"
+HINT = "Силы — один клик. Напряжённость — два клика."
+# The captions that name the controls, as a voice reads them.
+Q1 = "Заряд один, ку один"
+Q2 = "Заряд два, ку два"
 GREETING = "Кликни мышкой на любом объекте. Желаю удачи!"
 HELP_START = "Для изменения величин зарядов и расстояния"
 
@@ -37,7 +40,7 @@ def the(role, label, index=0):
 
 # --- names, roles, values, states ---
 bars = {}
-for label, value, low, high in (("Заряд1=q1", 0, -10, 10), ("Заряд2=q2", 0, -10, 10), ("Расстояние", 45, 15, 100)):
+for label, value, low, high in ((Q1, 0, -10, 10), (Q2, 0, -10, 10), ("Расстояние", 45, 15, 100)):
     bar = the(Atspi.Role.SCROLL_BAR, label)
     bars[label] = bar
     if check(bar is not None, 'a scroll bar named "%s"' % label):
@@ -45,8 +48,10 @@ for label, value, low, high in (("Заряд1=q1", 0, -10, 10), ("Заряд2=q2
               '"%s" reports value %d in %d..%d' % (label, value, low, high))
 
 readouts = {}
-for label, shown in (("Заряд1=q1", " 0нКл"), ("Заряд2=q2", " 0нКл"), ("Расстояние", " 45см"), ("Силы", ""),
-                     ("Модуль E1", ""), ("Модуль E2", "")):
+# The readouts read their words, which a voice reads right, where it reads the
+# digits on the screen wrong.
+for label, shown in ((Q1, "ноль нанокулонов"), (Q2, "ноль нанокулонов"), ("Расстояние", "сорок пять сантиметров"),
+                     ("Силы", ""), ("Модуль е один", ""), ("Модуль е два", "")):
     box = the(Atspi.Role.TEXT, label)
     readouts[label] = box
     if check(box is not None, 'a readout named "%s"' % label):
@@ -75,8 +80,8 @@ check(len(hints) == 1 and not has(hints[0], Atspi.StateType.FOCUSABLE),
 panels = [c for c in controls if c.get_role() == Atspi.Role.TEXT and name(c) == "Информация" and text(c) == GREETING]
 check(len(panels) == 1, "the panel is a text that reads the greeting")
 panel = panels[0] if panels else None
-first = readouts.get("Заряд1=q1")
-check(first is not None and has(first, Atspi.StateType.FOCUSED), 'the readout "Заряд1=q1" has the focus')
+first = readouts.get(Q1)
+check(first is not None and has(first, Atspi.StateType.FOCUSED), 'the readout "%s" has the focus' % Q1)
 
 # --- what a reader is told ---
 told = []
@@ -105,9 +110,10 @@ def told_by(kind, source, data=None):
     return match
 
 
-if bars.get("Заряд1=q1") is not None and first is not None:
-    bars["Заряд1=q1"].set_current_value(5)
-    check(spin(WAIT, lambda: text(first) == " 5нКл"), 'a value of 5 set on the scroll bar: the readout reads " 5нКл"')
+if bars.get(Q1) is not None and first is not None:
+    bars[Q1].set_current_value(5)
+    check(spin(WAIT, lambda: text(first) == "пять нанокулонов"),
+          'a value of 5 set on the scroll bar: the readout reads "пять нанокулонов"')
     check(spin(WAIT, told_by("object:text-changed:insert", first, " 5нКл")), "the readout told its new text")
 if picture is not None:
     check(spin(WAIT, lambda: name(picture) == "Напряжённости"), 'the picture is now named "Напряжённости"')
@@ -127,7 +133,7 @@ if buttons.get("Справка") is not None and panel is not None:
     check(spin(WAIT, told_by("object:text-changed:insert", panel, text(panel))),
           "the panel told the reader its whole new text")
     check(first is not None and has(first, Atspi.StateType.FOCUSED),
-          'the focus stayed on the readout "Заряд1=q1" meanwhile')
+          'the focus stayed on the readout "%s" meanwhile' % Q1)
 
 verdict = summary()
 

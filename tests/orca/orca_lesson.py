@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A lesson taken by a blind pupil, as Debian's screen reader Orca speaks it.
 
-    orca_lesson.py PROGRAM WORKDIR [SECONDS]
+    orca_lesson.py PROGRAM WORKDIR [SECONDS] [LANGUAGE]
 
 Runs inside a desktop of its own (Xvfb, a D-Bus session with the AT-SPI bus,
 a window manager; see run_orca.sh): starts Orca with its speech and braille
@@ -18,6 +18,17 @@ changed; Return on a readout speaks its explanation; "Справка" the help; 
 whole test, each question spoken before its prompt opens, the prompt's title
 carrying the question, and the result (answer code and per cent); then
 "Результаты" the list of results.
+
+What Orca hands to speech is checked as a voice says it: for a scroll step, a
+focused readout, the picture's description and a question, Orca's words are
+turned into phonemes by espeak-ng (the voice Debian's Orca speaks with) and
+must hold the phonemes of the intended words written here. A number given in
+digits ("6.912", ".222") fails: the Russian voice reads it a thousand times
+too large.
+
+With LANGUAGE "en" the program runs in English (--lang en) under an English
+Orca, and only the step, the readout, the description and a question are
+checked, against English phonemes.
 """
 import os
 import re
@@ -32,6 +43,7 @@ from checks import check, summary  # noqa: E402
 PROGRAM = sys.argv[1]
 WORKDIR = sys.argv[2]
 WAIT = float(sys.argv[3]) if len(sys.argv) > 3 else 15.0
+LANGUAGE = sys.argv[4] if len(sys.argv) > 4 else "ru"
 HERE = os.path.dirname(os.path.abspath(__file__))
 LOG = os.path.join(WORKDIR, "orca-debug.log")
 
@@ -43,22 +55,25 @@ FIRST_QUESTION = "Сформулируйте закон Кулона."
 # Typed into the seven prompts of the Coulomb-force test: five right, then
 # two wrong (the keys are 1 2 2 3 1 2 2).
 ANSWERS = ["1", "2", "2", "3", "1", "1", "1"]
-CODE = " 1 1 1 1 1 0 0"
-QUALITY = "Качество знаний= 71.42857%"
+CODE = "Запишите код вашего ответа: один, один, один, один, один, ноль, ноль."
+QUALITY = "Качество знаний: семьдесят одна целая сорок две тысячи восемьсот пятьдесят семь стотысячных процента."
+RESULTS = "Результат один: один, один, один, один, один, ноль, ноль."
+Q1 = "Заряд один, ку один"
+Q2 = "Заряд два, ку два"
 
 # The Tab stops in order, each with the name Orca must say for it and, for a
 # readout, the text it must read whole.
 TAB_STOPS = [
-    ("Заряд1=q1", " 0нКл"),
-    ("Заряд1=q1", None),       # its scroll bar
-    ("Заряд2=q2", " 0нКл"),
-    ("Заряд2=q2", None),
+    (Q1, "ноль нанокулонов"),
+    (Q1, None),                # its scroll bar
+    (Q2, "ноль нанокулонов"),
+    (Q2, None),
     ("Силы", None),            # the force readout, empty at start
-    ("Модуль E1", None),
+    ("Модуль е один", None),
     ("Рисунок", None),         # the picture, blank at start
     ("Расстояние", None),      # the distance scroll bar
-    ("Расстояние", " 45см"),   # the distance readout
-    ("Модуль E2", None),
+    ("Расстояние", "сорок пять сантиметров"),   # the distance readout
+    ("Модуль е два", None),
     ("Силы", None),            # the option buttons, one stop
     ("Информация", GREETING),  # the panel
     ("Тест сила Кулона", None),
@@ -69,6 +84,27 @@ TAB_STOPS = [
     ("Выход", None),
     ("Справка", None),
 ]
+
+
+def phonemes(text, voice=None):
+    """What espeak-ng says for `text`, as phonemes without the marks of
+    stress, pause and length, so that a phrase is found inside a sentence."""
+    out = subprocess.run(["espeak-ng", "-v", voice or LANGUAGE, "-q", "-x", text],
+                         capture_output=True, text=True).stdout
+    return re.sub(r"[',_:\s]", "", out)
+
+
+def sounds(said, intended):
+    """How many times the intended words are heard in the utterances `said`."""
+    heard = phonemes(" ".join(said))
+    wanted = phonemes(intended)
+    return heard.count(wanted) if wanted else 0
+
+
+def heard(said, intended):
+    count = sounds(said, intended)
+    print("    phonemes of %r: heard %d times" % (intended, count), flush=True)
+    return count
 
 
 def plain(text):
@@ -227,11 +263,45 @@ app = None
 
 def start():
     global app
-    app = subprocess.Popen([PROGRAM], stdout=open(os.path.join(WORKDIR, "program.out"), "w"),
+    app = subprocess.Popen([PROGRAM, "--lang", LANGUAGE], stdout=open(os.path.join(WORKDIR, "program.out"), "w"),
                            stderr=subprocess.STDOUT, env=app_env)
 
 
-try:
+def hold_right():
+    """Held down, the key steps the bar to its end."""
+    subprocess.run(["xdotool", "keydown", "Right"], check=True)
+    time.sleep(2.0)
+    subprocess.run(["xdotool", "keyup", "Right"], check=True)
+
+
+def english_lesson():
+    """The step, a focused readout, the description and a question, in English."""
+    ok, said = step("start: the window opens", start, said_all("Coulomb's Law", "Good luck!"))
+    check(ok, "the window opens and greets in English")
+    step("Tab to the scroll bar of q1", lambda: key("Tab"), said_all("Charge 1, q1"))
+    words = "Charge 1, q1: 1 nanocoulomb. Forces: 0 micronewtons. Magnitude E1: 0.044 kilonewtons per coulomb"
+    ok, said = step("Right on the scroll bar", lambda: key("Right"), said_all("Charge 1, q1:"))
+    check(ok and heard(said, words) == 1, "a step is heard in words: %r" % words)
+    step("Right held down for 2 s", hold_right, said_all("Charge 1, q1: 10 nanocoulombs"))
+    since = len(speech.said)
+    check(tab_to("Field strengths"), "Tab reaches the picture, named by its view")
+    speech.wait(since, said_all("E1:"), 2.0)
+    words = "The field strength of charge q1 at charge q2, E1: 0.444 kilonewtons per coulomb, points to the right"
+    check(heard(speech.said[since:], words) == 1, "the description is heard in words: %r" % words)
+    tab_to("Charge 1, q1", back=True)
+    ok, said = step("Shift+Tab to the readout of q1", lambda: key("shift+Tab"), said_all("Charge 1, q1", "10"))
+    check(ok and heard(said, "10 nanocoulombs") == 1, "the focused readout says its number once, in words")
+    check(tab_to("Coulomb force test", back=True), "Shift+Tab reaches the first test box")
+    step("Space ticks it", lambda: key("space"), said_all("Coulomb force test"))
+    check(tab_to("Next question"), 'Tab reaches "Next question"')
+    ok, said = step("question 1", lambda: key("Return"), said_all("State Coulomb's law."))
+    check(ok and heard(said, "Question 1. State Coulomb's law.") == 1, "the question is heard with its number")
+
+
+NUMBERS = ["один", "два", "три", "четыре", "пять", "шесть", "семь"]
+
+
+def russian_lesson():
     ok, said = step("start: the window opens", start, said_all(TITLE, GREETING))
     check(ok and any(plain(TITLE) in plain(u) for u in said), 'the window is named "%s"' % TITLE)
     check(ok, "the greeting is spoken at start")
@@ -246,22 +316,19 @@ try:
         check(ok, what)
 
     # --- a step of the first scroll bar ---
-    step("Tab to the scroll bar of q1", lambda: key("Tab"), said_all("Заряд1=q1"))
-    ok, said = step("Right on the scroll bar", lambda: key("Right"), said_all("Заряд1=q1: 1нКл", "мкН"))
+    step("Tab to the scroll bar of q1", lambda: key("Tab"), said_all(Q1))
+    ok, said = step("Right on the scroll bar", lambda: key("Right"), said_all(Q1 + ": один нанокулон", "микроньютон"))
     check(ok, "a step of the scroll bar speaks its value with its unit and the readout that changed")
+    words = "один нанокулон. Силы: ноль микроньютонов. Модуль е один: ноль целых сорок четыре тысячных " \
+            "килоньютона на кулон"
+    check(heard(said, words) == 1, "the step is heard as a Russian voice says it: %r" % words)
 
-    # Held down, the key steps the bar to its end; the sentence comes once,
-    # when the key is let go.
-    def hold_right():
-        subprocess.run(["xdotool", "keydown", "Right"], check=True)
-        time.sleep(2.0)
-        subprocess.run(["xdotool", "keyup", "Right"], check=True)
-
-    ok, said = step("Right held down for 2 s", hold_right, said_all("Заряд1=q1: 10нКл"))
+    # The sentence of a held key comes once, when the key is let go.
+    ok, said = step("Right held down for 2 s", hold_right, said_all(Q1 + ": десять нанокулонов"))
     since = len(speech.said) - len(said)
     time.sleep(1.0)  # room for a late sentence that must not come
     speech.poll()
-    sentences = [u for u in speech.said[since:] if "Заряд1=q1:" in u]
+    sentences = [u for u in speech.said[since:] if Q1 + ":" in u]
     for utterance in speech.said[since + len(said):]:
         print("    %s" % plain(utterance), flush=True)
     check(ok and len(sentences) == 1, "a held key speaks the bar's sentence once, when it is let go (%d times)"
@@ -270,12 +337,15 @@ try:
     # --- the picture, described ---
     since = len(speech.said)
     check(tab_to("Напряжённости"), "Tab reaches the picture, named by its view")
-    ok = speech.wait(since, said_all("q1 = 10 нКл", "E1 = 0.444 мкН/Кл", "вправо, от заряда q1"), 2.0)
+    ok = speech.wait(since, said_all("ку один, десять нанокулонов", "е один:", "вправо, от заряда ку один"), 2.0)
     check(ok, "the picture is described: the charges, the field strength and its direction")
+    words = "е один: ноль целых четыреста сорок четыре тысячных килоньютона на кулон, направлена вправо"
+    check(heard(speech.said[since:], words) == 1, "the description is heard in words: %r" % words)
 
-    # --- Return on a readout ---
-    tab_to("Заряд1=q1", back=True)  # its scroll bar
-    step("Shift+Tab to the readout of q1", lambda: key("shift+Tab"), said_all("Заряд1=q1", " 10нКл"))
+    # --- a focused readout, and Return on it ---
+    tab_to(Q1, back=True)  # its scroll bar
+    ok, said = step("Shift+Tab to the readout of q1", lambda: key("shift+Tab"), said_all(Q1, "десять нанокулонов"))
+    check(ok and heard(said, "десять нанокулонов") == 1, "the focused readout says its number once, in words")
     ok, _ = step("Return on the readout", lambda: key("Return"), said_all(TEXT1_REFERENCE))
     check(ok, "Return on a readout speaks its explanation")
 
@@ -289,14 +359,18 @@ try:
     step("Space ticks it", lambda: key("space"), said_all("Тест сила Кулона"))
     check(tab_to("Следующий вопрос"), 'Tab reaches "Следующий вопрос"')
     for n, answer in enumerate(ANSWERS, start=1):
-        # The panel's text: the bank number, then the question.
-        question = re.compile(r"(?:^|\s)(%d\s+\S.*)" % n, re.S)
+        # The panel's text: the question with its bank number.
+        question = re.compile(r"(Вопрос %s\. \S.*)" % NUMBERS[n - 1], re.S)
         ok, said = step("question %d: Return on Следующий вопрос" % n, lambda: key("Return"),
                         lambda said: any(question.search(u) for u in said))
         spoken = [question.search(u).group(1) for u in said if question.search(u)]
         if n == 1:
             ok = ok and any(plain(FIRST_QUESTION) in plain(u) for u in spoken)
         check(ok, "question %d is spoken when it is shown" % n)
+        if n == 7:
+            words = "на заряд в десять нанокулонов со стороны такого же заряда, находящегося на расстоянии " \
+                    "пятидесяти сантиметров"
+            check(heard(said, words) == 1, "question 7 is heard in words: %r" % words)
         text = plain(spoken[-1]) if spoken else "(not spoken)"
         # Orca reads the prompt's title, then its text.
         ok, said = step("question %d: Return on Ввод ответа" % n, lambda: key("Return"),
@@ -312,8 +386,12 @@ try:
 
     # --- the results list ---
     check(tab_to("Результаты"), 'Tab reaches "Результаты"')
-    ok, _ = step("Return on Результаты", lambda: key("Return"), said_all(" 1-" + CODE))
+    ok, _ = step("Return on Результаты", lambda: key("Return"), said_all(RESULTS))
     check(ok, '"Результаты" speaks the list of results')
+
+
+try:
+    english_lesson() if LANGUAGE == "en" else russian_lesson()
 finally:
     ends()
 

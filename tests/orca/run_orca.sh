@@ -5,12 +5,14 @@
 # braille output off and its debug log kept; orca_lesson.py works the window
 # with keys and checks what Orca says.
 #
-# Usage: run_orca.sh <path to zakon-kulona>
+# Usage: run_orca.sh <path to zakon-kulona> [ru|en]
+# With "en" the program and Orca speak English, in a shorter lesson.
 # Exits 77 (ctest's SKIP_RETURN_CODE) when a tool it needs is missing. Each
 # wait inside gives up on its own; the whole run is killed after total_seconds.
 set -uo pipefail
 
-app=${1:?usage: run_orca.sh <path to zakon-kulona>}
+app=${1:?usage: run_orca.sh <path to zakon-kulona> [ru|en]}
+lesson_language=${2:-ru}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wait_seconds=${COULOMB_ORCA_WAIT_SECONDS:-15}
 total_seconds=${COULOMB_ORCA_TOTAL_SECONDS:-280}
@@ -21,6 +23,7 @@ need openbox openbox
 need xdotool xdotool
 [ -x /usr/bin/orca ] || skip "Orca is not installed (Debian package orca)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "Orca's Python AT-SPI bindings are missing (Debian package python3-pyatspi)"
+need espeak-ng espeak-ng
 [ -x "$app" ] || { echo "FAIL: no executable at $app"; exit 1; }
 
 # A screen tall enough for the answer prompt to open below the panel whole.
@@ -35,7 +38,7 @@ else
     export LANG=C.UTF-8
 fi
 unset LC_ALL LC_CTYPE LC_MESSAGES
-export LANGUAGE=ru
+export LANGUAGE=$lesson_language
 
 # Inside the session: the window manager, then the lesson, which starts Orca
 # and the program itself.
@@ -46,7 +49,7 @@ session() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.02
     done
-    timeout -s KILL "$((total_seconds - 10))" /usr/bin/python3 "$here/orca_lesson.py" "$app" "$tmp" "$wait_seconds"
+    timeout -s KILL "$((total_seconds - 10))" /usr/bin/python3 "$here/orca_lesson.py" "$app" "$tmp" "$wait_seconds" "$lesson_language"
     local verdict=$?
     kill "$wm_pid" 2>/dev/null
     wait "$wm_pid" 2>/dev/null
@@ -58,7 +61,7 @@ session() {
     return "$verdict"
 }
 
-run_session "$total_seconds" session app here wait_seconds total_seconds
+run_session "$total_seconds" session app here wait_seconds total_seconds lesson_language
 verdict=$?
 # COULOMB_ORCA_KEEP_LOG=FILE keeps Orca's whole debug log.
 [ -n "${COULOMB_ORCA_KEEP_LOG:-}" ] && cp "$tmp/orca-debug.log" "$COULOMB_ORCA_KEEP_LOG" 2>/dev/null

@@ -7,9 +7,33 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // Stand-ins for the desktop that the window asks for prompts, beeps and its end.
 namespace testsupport {
+
+// A voice that writes down what it is given, into `said`, and fails each
+// text while `fails` says so.
+class RecordingVoice : public Voice
+{
+public:
+    RecordingVoice(QStringList &said, const bool &fails)
+        : m_said(said)
+        , m_fails(fails)
+    {
+    }
+
+    void say(const QString &text) override
+    {
+        m_said << text;
+        if (m_fails && failed)
+            failed(QStringLiteral("the test's voice fails"));
+    }
+
+private:
+    QStringList &m_said;
+    const bool &m_fails;
+};
 
 // A desktop whose prompt is always cancelled and which never beeps or ends.
 inline Platform inertPlatform()
@@ -32,6 +56,16 @@ struct ScriptedDesktop
     QString answerWhenNoneLeft;      // "" is a cancel
     std::function<void()> whilePrompting;
 
+    // The program's own voice: what it was given to say, in order, and how
+    // many voices the window asked for; none to be had while `noVoice`
+    // holds the reason, and each text failing while `voiceFails`. A screen
+    // reader runs while `screenReader`.
+    QStringList said;
+    int voicesMade = 0;
+    QString noVoice;
+    bool voiceFails = false;
+    bool screenReader = false;
+
     Platform platform()
     {
         Platform p;
@@ -45,6 +79,15 @@ struct ScriptedDesktop
         };
         p.beep = [this] { log << QStringLiteral("beep"); };
         p.endProgram = [this] { log << QStringLiteral("end"); };
+        p.makeVoice = [this](QString *why) -> std::unique_ptr<Voice> {
+            ++voicesMade;
+            if (!noVoice.isEmpty()) {
+                *why = noVoice;
+                return nullptr;
+            }
+            return std::make_unique<RecordingVoice>(said, voiceFails);
+        };
+        p.screenReaderRunning = [this] { return screenReader; };
         return p;
     }
 };

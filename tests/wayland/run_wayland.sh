@@ -50,6 +50,8 @@ client_size=754x484
 zoomed_size=1131x726
 test_box_rect=(484 8 16 16)  # the box of Check1: x y width height
 panel_rect=(10 184 690 130)  # inside the information panel, Text12
+selection_from=(20 200)      # a drag over the greeting in the panel
+selection_to=(690 300)
 
 source "$here/../support/cases.sh"
 need_tools sway swaymsg grim python3 Xvfb xdotool
@@ -157,6 +159,12 @@ eventually() {
 }
 sized() { [ "$(size)" = "$1" ]; }
 prompts() { [ "$(prompt_count)" = "$1" ]; }
+
+# In the sanitizer build, leaks are told by the functions that made them
+# (tests/lsan.supp names those of Qt's Wayland client): the slow unwinder
+# finds them where the fast one stops in Qt's libraries, which keep no frame
+# pointers.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 start() {
     case_name=$1
@@ -330,6 +338,38 @@ if start "whole test"; then
             fail "after the seventh answer the panel still shows the question"
         else
             pass "seven questions answered; the result shown and the test box unticked"
+        fi
+    fi
+fi
+stop
+
+# --- the pointer over the window, and a selection ---
+# A hand on the mouse: the pointer crosses the whole window and back, and a
+# drag over the information panel selects its greeting, which becomes the
+# primary selection (what a middle click pastes). The compositor's close then
+# ends the program cleanly: in the sanitizer build, with no leak report.
+if start "pointer and selection"; then
+    unselected=$(shown "${panel_rect[@]}")
+    seat move $((window[1] + 2)) $((window[2] + 2))
+    seat glide $((window[1] + window[3] - 3)) $((window[2] + window[4] - 3)) 300
+    seat glide $((window[1] + 2)) $((window[2] + window[4] / 2)) 300
+    seat move $((window[1] + selection_from[0])) $((window[2] + selection_from[1]))
+    seat press
+    seat glide $((window[1] + selection_to[0])) $((window[2] + selection_to[1])) 100
+    seat release
+    seat_sync
+    if [ "$(changed_from "$unselected" "${panel_rect[@]}")" = "$unselected" ]; then
+        fail "a drag over the panel selected nothing"
+    else
+        swaymsg -q "[con_id=${window[0]}] kill"
+        if ended "$close_seconds" "the close"; then
+            if [ "$exit_code" -ne 0 ]; then
+                fail "the close after the pointer and a selection ended the program with exit code $exit_code"
+            elif grep -q -E 'Sanitizer|runtime error' "$tmp/app.log"; then
+                fail "a sanitizer report after the pointer and a selection"
+            else
+                pass "the pointer crossed the window, a drag selected the greeting, and the close ended the program cleanly"
+            fi
         fi
     fi
 fi

@@ -5,7 +5,12 @@ zwp_virtual_keyboard_manager_v1, which sway offers), driven by commands on
 standard input, one a line, until the input ends:
 
     move X Y      the pointer to X, Y (pixels of the output layout)
+    glide X Y N   the pointer from where it is to X, Y in N motions, as a
+                  hand moves a mouse, which a fast mouse's compositor sends
+                  several to a frame (here all but the last in fives)
     click         the left button pressed and released
+    press         the left button pressed (and held: a drag)
+    release       the left button released
     wheel STEPS   the wheel turned STEPS notches (negative: away from the user)
     key NAME      a key pressed and released: a digit, Return, Escape, plus,
                   minus, equal, Left, Right
@@ -149,17 +154,39 @@ def main():
     def frame():
         wl.send(pointer, 4)
 
+    def motion(x, y):
+        wl.send(pointer, 1, struct.pack("<IIIII", now(), x, y, width, height))
+        frame()
+
+    def button(state):
+        wl.send(pointer, 2, struct.pack("<III", now(), BTN_LEFT, state))
+        frame()
+
+    at = (0, 0)
+
     for line in sys.stdin:
         words = line.split()
         if not words:
             continue
         if words[0] == "move":
-            wl.send(pointer, 1, struct.pack("<IIIII", now(), int(words[1]), int(words[2]), width, height))
-            frame()
+            at = (int(words[1]), int(words[2]))
+            motion(*at)
+        elif words[0] == "glide":
+            to, steps = (int(words[1]), int(words[2])), int(words[3])
+            for step in range(1, steps + 1):
+                x, y = at[0] + (to[0] - at[0]) * step // steps, at[1] + (to[1] - at[1]) * step // steps
+                wl.send(pointer, 1, struct.pack("<IIIII", now(), x, y, width, height))
+                if step % 5 == 0 or step == steps:
+                    frame()
+                    time.sleep(0.002)
+            at = to
         elif words[0] == "click":
-            for state in (1, 0):
-                wl.send(pointer, 2, struct.pack("<III", now(), BTN_LEFT, state))
-                frame()
+            button(1)
+            button(0)
+        elif words[0] == "press":
+            button(1)
+        elif words[0] == "release":
+            button(0)
         elif words[0] == "wheel":
             steps = int(words[1])
             wl.send(pointer, 5, struct.pack("<I", 0))  # axis_source: wheel

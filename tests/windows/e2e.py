@@ -10,7 +10,10 @@ shows: start-up (the window and its size), a click on the caption "Силы"
 the picture (the force view appears), a whole test through the answer
 prompt with quick key presses (each prompt opens and goes after one press of
 Return), a zoom step (Ctrl+Plus: the window grows to 125 %), and "Выход"
-(the process ends with exit code 0).
+(the process ends with exit code 0). It runs with --voice: the program's
+voice speaks through SAPI 5, whose Speak Wine does not implement, so the
+greeting is handed to SAPI, the failure is said once, and all the rest goes
+as without the voice.
 
 What the pupil sees is what Linux shows: with COULOMB_LINUX_PROGRAM naming
 the Linux build's program, that runs first on the same X server, and at
@@ -29,6 +32,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -58,6 +62,8 @@ UIA_LOG = os.environ.get("COULOMB_UIA_LOG")
 LAW = "неподвижными точечными зарядами"
 STEP = ("Заряд1=q1", "Модуль E1")        # the bar's readout and the one it changed
 RESULT = ("Запишите код вашего ответа", "Качество знаний")
+# The greeting in the language Wine's Windows takes from LANG.
+GREETINGS = ("Кликни мышкой на любом объекте. Желаю удачи!", "Click on anything with the mouse. Good luck!")
 
 
 def fail(message):
@@ -209,25 +215,36 @@ def main():
     linux = linux_pictures(dpy) if LINUX_PROGRAM else None
     if not linux:
         print("SKIP: the pixels against the Linux window (COULOMB_LINUX_PROGRAM names no Linux build)")
-    env = dict(os.environ)
-    if UIA_CLIENT:
-        env["WINEDLLOVERRIDES"] = env.get("WINEDLLOVERRIDES", "") + ";uiautomationcore=n"
-        env["COULOMB_UIA_LOG"] = "Z:" + UIA_LOG.replace("/", "\\")
-        if os.path.exists(UIA_LOG):
-            os.remove(UIA_LOG)
-    else:
-        print("SKIP: what a screen reader hears (COULOMB_UIA_CLIENT names no client)")
-    program = subprocess.Popen(["wine", exe, "--lang", "ru"], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT)
+    with tempfile.TemporaryDirectory() as folder:
+        # What the voice hands to SAPI (app/voice.h), at its path on Wine's Z: drive.
+        log = os.path.join(folder, "voice.log")
+        env = dict(os.environ, COULOMB_VOICE_LOG="Z:" + log.replace("/", "\\"))
+        if UIA_CLIENT:
+            env["WINEDLLOVERRIDES"] = env.get("WINEDLLOVERRIDES", "") + ";uiautomationcore=n"
+            env["COULOMB_UIA_LOG"] = "Z:" + UIA_LOG.replace("/", "\\")
+            if os.path.exists(UIA_LOG):
+                os.remove(UIA_LOG)
+        else:
+            print("SKIP: what a screen reader hears (COULOMB_UIA_CLIENT names no client)")
+        program = subprocess.Popen(["wine", exe, "--lang", "ru", "--voice"], env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT)
+        try:
+            return session(program, dpy, linux, log)
+        finally:
+            if program.poll() is None:
+                program.kill()
+            program.wait()
+
+
+def voice_log(log):
     try:
-        return session(program, dpy, linux)
-    finally:
-        if program.poll() is None:
-            program.kill()
-        program.wait()
+        with open(log, encoding="utf-8") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
 
 
-def session(program, dpy, linux):
+def session(program, dpy, linux, log):
     # Start-up: one window, of the layout's client size (Wine draws no frame
     # without a window manager).
     window = wait_for("window", lambda: (windows() or [None])[0])
@@ -236,6 +253,12 @@ def session(program, dpy, linux):
         fail("the window is %dx%d, not %dx%d" % (size + CLIENT))
     time.sleep(0.5)
     print("started: %dx%d" % size)
+
+    # The voice: the greeting handed to SAPI, and Wine's E_NOTIMPL said once.
+    said = wait_for("voice's greeting and failure", lambda: voice_log(log) if len(voice_log(log)) >= 2 else None, 5)
+    if said not in (["say: " + g, "failed: ISpVoice::Speak returned 0x80004001"] for g in GREETINGS):
+        fail("the voice handed SAPI %s" % said)
+    print("--voice: SAPI was handed the greeting, and its failure was said once")
 
     notices = Notices() if UIA_CLIENT else None
     if notices:
@@ -315,6 +338,10 @@ def session(program, dpy, linux):
     wait_for("zoomed window", lambda: abs(geometry(window)[0] - zoomed[0]) <= 2 and abs(geometry(window)[1] - zoomed[1]) <= 2, 5)
     time.sleep(0.5)
     print("Ctrl+Plus: %dx%d" % geometry(window))
+
+    # Nothing more was handed to the failed voice.
+    if len(voice_log(log)) != 2:
+        fail("the failed voice was handed more: %s" % voice_log(log)[2:])
 
     # "Выход" ends the program with exit code 0.
     click(window, COMMAND4, ZOOMED)
