@@ -16,7 +16,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 (
     cd "$stage"
     find . -mindepth 1 -type d | sort | while read -r dir; do
-        printf '    CreateDirectory "$INSTDIR\\%s"\n' "${dir#./}"
+        rel=${dir#./}
+        printf '    CreateDirectory "$INSTDIR\\%s"\n' "${rel//\//\\}"
     done
     find . -type f | sort | while read -r file; do
         dir=$(dirname "${file#./}")

@@ -20,6 +20,9 @@ the Linux build's program, that runs first on the same X server, and at
 start and after the click on the caption every pixel of the Windows window
 must be the Linux window's.
 
+With COULOMB_PICTURE_DIR naming a folder, the two pictures go there as PPM
+files when they differ.
+
 What a screen reader hears: with COULOMB_UIA_CLIENT naming uia_client.exe
 and COULOMB_UIA_LOG the log of the stand-in uiautomationcore.dll (a Linux
 path; run.sh puts the DLL into the prefix), the program loads the stand-in,
@@ -60,8 +63,8 @@ UIA_CLIENT = os.environ.get("COULOMB_UIA_CLIENT")
 UIA_LOG = os.environ.get("COULOMB_UIA_LOG")
 # What the notices must say, in words that their spoken forms keep.
 LAW = "неподвижными точечными зарядами"
-STEP = ("Заряд1=q1", "Модуль E1")        # the bar's readout and the one it changed
-RESULT = ("Запишите код вашего ответа", "Качество знаний")
+STEP = ("Заряд один, ку один:", "Модуль е один:")  # the bar's readout and the one it changed, spoken
+RESULT = ("Запишите код вашего ответа", "Качество знаний: сто процентов")
 # The greeting in the language Wine's Windows takes from LANG.
 GREETINGS = ("Кликни мышкой на любом объекте. Желаю удачи!", "Click on anything with the mouse. Good luck!")
 
@@ -153,6 +156,10 @@ def linux_pictures(dpy):
     try:
         window = wait_for("Linux window", lambda: (windows("^zakon-kulona$") or [None])[0])
         wait_for("Linux window of its size", lambda: geometry(window) == CLIENT)
+        # The keyboard's focus, which Wine's window takes by itself when it
+        # comes (no window manager gives it here): the focused readout's frame
+        # is drawn in the highlight's colour.
+        run("xdotool", "windowfocus", "--sync", str(window))
         away()
         settle(dpy, window, (0, 0) + CLIENT)
         start = picture(dpy, window)
@@ -172,6 +179,13 @@ def same_pixels(what, linux, shown):
     differ = [(x, y) for y, (a, b) in enumerate(zip(linux, shown)) for x in range(CLIENT[0])
               if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3]]
     if differ:
+        if os.environ.get("COULOMB_PICTURE_DIR"):
+            # Both pictures, to compare by eye (a viewer reads PPM).
+            for name, rows in (("linux", linux), ("windows", shown)):
+                path = os.path.join(os.environ["COULOMB_PICTURE_DIR"], "%s-%s.ppm" % (what.replace(" ", "-"), name))
+                with open(path, "wb") as f:
+                    f.write(b"P6 %d %d 255\n" % CLIENT + b"".join(rows))
+                print("written: " + path)
         xs, ys = [x for x, _ in differ], [y for _, y in differ]
         fail("%s: %d of %d pixels (%.2f %%) differ from the Linux window's, within %d,%d-%d,%d"
              % (what, len(differ), CLIENT[0] * CLIENT[1], 100.0 * len(differ) / (CLIENT[0] * CLIENT[1]),
@@ -194,7 +208,12 @@ class Notices:
         return lines
 
     def notices(self):
-        return [line.split(":", 1)[1].strip() for line in self.all() if line.startswith("notification ")]
+        """Each notification's text; each must be one that cuts off the one being said (ImportantMostRecent)."""
+        lines = [line for line in self.all() if line.startswith("notification ")]
+        for line in lines:
+            if " processing=1:" not in line:
+                fail("a UI Automation notification not raised as ImportantMostRecent: %s" % line)
+        return [line.split(":", 1)[1].strip() for line in lines]
 
     def expect(self, what, *needles):
         """A notification since the last one expected that holds every needle."""

@@ -5,7 +5,11 @@
 
 In turn, each with /S:
 - on Windows 7 (winecfg /v win7) the installer ends with exit code 3 and
-  installs nothing; the prefix is Windows 10 again after that;
+  installs nothing, and without /S says why in Russian (the texts of its
+  message box, read by window_texts.exe, which $COULOMB_WINDOW_TEXTS names); the prefix is Windows 10 again after that;
+- without /S, the installer's first page shows the program's licence, with
+  the note that nothing is to be accepted; closed there, it has installed
+  nothing;
 - the older version installs, then this one over it: no file of the older
   version is left, every file is this version's;
 - the program folder holds the portable folder's files and the uninstaller,
@@ -42,6 +46,8 @@ ENTRIES = {"Закон Кулона.lnk": ("", (754, 484)),
 # installer.nsi's own exit codes.
 EXIT_OLD_WINDOWS = 3
 EXIT_RUNNING = 4
+# Words of its message on Windows older than 10 version 1809.
+OLD_WINDOWS_NOTE = "работает в Windows 10 версии 1809 и более новых"
 
 
 def fail(message):
@@ -63,6 +69,12 @@ def folder_files(folder):
                   for top, _, names in os.walk(folder) for name in names)
 
 
+def folder_tree(folder):
+    """Its files and its folders (these with a closing "/"), so that an empty folder left behind shows."""
+    return sorted(folder_files(folder) + [os.path.relpath(os.path.join(top, name), folder) + "/"
+                                          for top, names, _ in os.walk(folder) for name in names])
+
+
 def installed_state():
     """Everything that the installer writes, to see that nothing changed."""
     files = {}
@@ -71,7 +83,8 @@ def installed_state():
             info = os.stat(os.path.join(INSTALL_DIR, name))
             files[name] = (info.st_size, info.st_mtime_ns)
     entries = {name: os.path.exists(os.path.join(START_MENU, name)) for name in ENTRIES}
-    return files, entries, wine("reg", "query", UNINSTALL_KEY).stdout
+    key = wine("reg", "query", UNINSTALL_KEY)
+    return files, entries, key.stdout if key.returncode == 0 else b""
 
 
 def nothing_installed(what):
@@ -161,28 +174,64 @@ def stop(program):
 
 def refuses_on_windows_7(setup):
     windows_version("win7")
-    result = wine(setup, "/S")
-    windows_version("win10")
-    if result.returncode != EXIT_OLD_WINDOWS:
-        fail("on Windows 7 the silent install ended with %d, not %d" % (result.returncode, EXIT_OLD_WINDOWS))
-    nothing_installed("on Windows 7")
-    print("on Windows 7 the installer ends with exit code %d and installs nothing" % EXIT_OLD_WINDOWS)
+    try:
+        result = wine(setup, "/S")
+        if result.returncode != EXIT_OLD_WINDOWS:
+            fail("on Windows 7 the silent install ended with %d, not %d" % (result.returncode, EXIT_OLD_WINDOWS))
+        nothing_installed("on Windows 7")
+        # Not silent, it says why, in Russian.
+        message = next(line.split(": ", 1)[1] for line in shown_while(setup, OLD_WINDOWS_NOTE).splitlines()
+                       if OLD_WINDOWS_NOTE in line)
+    finally:
+        windows_version("win10")
+    nothing_installed("on Windows 7, told why")
+    print("on Windows 7 the installer says %r, and under /S ends with exit code %d; it installs nothing"
+          % (message, EXIT_OLD_WINDOWS))
+
+
+def shown_while(setup, words):
+    """The texts of the installer's window that shows the words, started without /S; closed then."""
+    installer = subprocess.Popen(["wine", setup], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        page = wine(os.environ["COULOMB_WINDOW_TEXTS"], os.path.basename(setup), words, "60")
+        texts = page.stdout.decode("utf-8", "replace")
+        if page.returncode != 0:
+            fail("no window of the installer shows %r" % words)
+    finally:
+        installer.kill()
+        installer.wait()
+    end = time.monotonic() + 10
+    while wine(os.environ["COULOMB_WINDOW_TEXTS"], os.path.basename(setup), words, "0").returncode == 0 \
+            and time.monotonic() < end:
+        time.sleep(0.2)
+    return texts
+
+
+def shows_licence(setup, portable):
+    licence = open(os.path.join(portable, "licences", "zakon-kulona.txt"), encoding="utf-8").read()
+    first_line = licence.strip().splitlines()[0].strip()
+    texts = shown_while(setup, first_line)
+    for needle in ("Принимать условия не нужно", "Далее >"):
+        if needle not in texts:
+            fail("the installer's licence page does not show %r:\n%s" % (needle, texts))
+    nothing_installed("closed on its licence page")
+    print("the installer's first page shows the program's licence (%s), with nothing to accept" % first_line)
 
 
 def upgrades(setup, old_setup, portable):
     result = wine(old_setup, "/S")
     if result.returncode != 0:
         fail("the older version's silent install ended with %d" % result.returncode)
-    old_only = sorted(set(folder_files(INSTALL_DIR)) - set(folder_files(portable)) - {"uninstall.exe"})
+    old_only = sorted(set(folder_tree(INSTALL_DIR)) - set(folder_tree(portable)) - {"uninstall.exe"})
     if not old_only:
         fail("the older version has no file of its own that could stay behind")
     result = wine(setup, "/S")
     if result.returncode != 0:
         fail("the silent install over the older version ended with %d" % result.returncode)
-    wanted = sorted(folder_files(portable) + ["uninstall.exe"])
-    if folder_files(INSTALL_DIR) != wanted:
+    wanted = sorted(folder_tree(portable) + ["uninstall.exe"])
+    if folder_tree(INSTALL_DIR) != wanted:
         fail("installed over the older version, the folder differs from this version's in %s"
-             % sorted(set(folder_files(INSTALL_DIR)) ^ set(wanted)))
+             % sorted(set(folder_tree(INSTALL_DIR)) ^ set(wanted)))
     older = [name for name in folder_files(portable)
              if not filecmp.cmp(os.path.join(portable, name), os.path.join(INSTALL_DIR, name), shallow=False)]
     if older:
@@ -222,12 +271,23 @@ def starts_from_entries():
     return target
 
 
+def in_place_uninstaller():
+    """A batch file that runs the uninstaller silently in place, and ends with its exit code.
+
+    NSIS reads _?= only unquoted, as the rest of the command line, and Wine
+    quotes an argument that holds a space: the batch file gives the command
+    line as it stands."""
+    with open(os.path.join(DRIVE_C, "uninstall-in-place.bat"), "w", encoding="ascii", newline="\r\n") as f:
+        f.write('"%s" /S _?=%s\nexit /b %%ERRORLEVEL%%\n' % (UNINSTALLER, WINDOWS_DIR))
+    return "C:\\uninstall-in-place.bat"
+
+
 def refuses_while_running(setup, program_target):
     program = started("the program", program_target, "", ENTRIES["Закон Кулона.lnk"][1])
     try:
         before = installed_state()
         for what, command in (("the installer", [setup, "/S"]),
-                              ("the uninstaller in place", [UNINSTALLER, "/S", "_?=" + WINDOWS_DIR])):
+                              ("the uninstaller in place", ["cmd", "/c", in_place_uninstaller()])):
             result = wine(*command)
             if result.returncode != EXIT_RUNNING:
                 fail("%s, while the program runs, ended with %d, not %d" % (what, result.returncode, EXIT_RUNNING))
@@ -260,6 +320,7 @@ def uninstalls():
 def main():
     setup, old_setup, portable, ico = sys.argv[1:5]
     refuses_on_windows_7(setup)
+    shows_licence(setup, portable)
     upgrades(setup, old_setup, portable)
     shipped_as_tested(setup, ico)
     listed()

@@ -14,8 +14,10 @@
 #      library (uiautomationcore.c) and a client that asks for the window
 #      (uia_client.c), the notifications that a screen reader would speak;
 #   4. the installer, silently into a fresh Wine prefix (installer.py): it
-#      refuses Windows 7, installs over an older version (made here from a
-#      changed copy of the portable folder) leaving none of its files, the
+#      refuses Windows 7, shows the program's licence on its first page
+#      (read from its controls by window_texts.c), installs over an older
+#      version (made here from a changed copy of the portable folder)
+#      leaving none of its files, the
 #      program starts from its Start-menu entries' targets, installer and
 #      uninstaller refuse while the program runs, and the silent uninstaller
 #      leaves nothing behind.
@@ -107,6 +109,7 @@ uia=$work/uia
 mkdir -p "$uia"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -shared -o "$uia/uiautomationcore.dll" "$here/uiautomationcore.c"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -municode -o "$uia/uia_client.exe" "$here/uia_client.c"
+x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -municode -o "$uia/window_texts.exe" "$here/window_texts.c"
 wine_uia=$COULOMB_WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll
 cp -f "$wine_uia" "$wine_uia.wine"
 cp -f "$uia/uiautomationcore.dll" "$wine_uia"
@@ -130,7 +133,7 @@ printf '; 0.9\n' >>"$old/qt.conf"
 "$root/packaging/windows/make-installer.sh" "$old" 0.9 "$work/old/zakon-kulona-0.9-setup.exe"
 rm -rf "$work/install-prefix"
 make_prefix "$work/install-prefix"
-WINEPREFIX=$work/install-prefix python3 "$here/installer.py" "$setup" "$work/old/zakon-kulona-0.9-setup.exe" \
-    "$portable" "$icon"
+WINEPREFIX=$work/install-prefix COULOMB_WINDOW_TEXTS=$uia/window_texts.exe python3 "$here/installer.py" "$setup" \
+    "$work/old/zakon-kulona-0.9-setup.exe" "$portable" "$icon"
 
 step "all passed"
