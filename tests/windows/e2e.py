@@ -29,7 +29,8 @@ path; run.sh puts the DLL into the prefix), the program loads the stand-in,
 the client asks for the window's element as a screen reader does, and the
 log must show a UI Automation notification with the panel's text after the
 click on the caption, one with the readouts after the scroll step, and one
-with the result after the test.
+with the result after the test, each in its spoken form (numbers and units in
+words) and raised as ImportantMostRecent.
 """
 import os
 import re
