@@ -53,5 +53,6 @@ void Announcement::tell(const QString &text)
     // Coming into view is what a reader speaks; the text is already in place.
     hide();
     show();
+    tellPlatformReaders();
     emit told(text);
 }

@@ -34,6 +34,11 @@ signals:
 
 private:
     explicit Announcement(QWidget *window);
+    // Whatever the platform's screen readers need besides the notice coming
+    // into view: on Windows the text as a value change, which Qt's UI
+    // Automation bridge raises as a notification for Narrator and NVDA
+    // (announcement_win.cpp); nothing elsewhere (announcement_posix.cpp).
+    void tellPlatformReaders();
 
     QString m_text;
 };

@@ -6,6 +6,7 @@
 #   zakon-kulona-VERSION-windows-x86_64/       the portable folder
 #   zakon-kulona-VERSION-windows-x86_64.zip    the same, zipped
 #   zakon-kulona-VERSION-setup.exe             the installer (NSIS)
+#   zakon-kulona-VERSION-source.tar.gz         the program's source
 #
 #   ./scripts/windows.sh          the program and the installer
 #   ./scripts/windows.sh --test   the same with the tests, then every test
@@ -38,39 +39,30 @@ name=zakon-kulona-$version-windows-x86_64
 stage=$dist/$name
 rm -rf "$dist"
 mkdir -p "$dist"
-cmake --install "$win_build" --prefix "$stage" --strip >/dev/null
+cmake --install "$win_build" --prefix "$stage" >/dev/null
+# Nothing ships with its debugging sections: the program, Qt's libraries and
+# plugin and the compiler's runtime carry them as built (58 MB with, 25 MB
+# without).
+find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 (cd "$dist" && cmake -E tar cf "$name.zip" --format=zip "$name")
+"$root/packaging/windows/make-installer.sh" "$stage" "$version" "$dist/zakon-kulona-$version-setup.exe"
 
-# The installer lists the folder's files one by one, and its uninstaller
-# removes just those.
-(
-    cd "$stage"
-    find . -mindepth 1 -type d | sort | while read -r dir; do
-        printf '    CreateDirectory "$INSTDIR\\%s"\n' "${dir#./}"
-    done
-    find . -type f | sort | while read -r file; do
-        dir=$(dirname "${file#./}")
-        [ "$dir" = . ] && dir= || dir="\\$dir"
-        printf '    SetOutPath "$INSTDIR%s"\n    File "%s"\n' "${dir//\//\\}" "$stage/${file#./}"
-    done
-) >"$stage.files.nsh"
-(
-    cd "$stage"
-    find . -type f | sort | while read -r file; do
-        rel=${file#./}
-        printf '    Delete "$INSTDIR\\%s"\n' "${rel//\//\\}"
-    done
-    find . -mindepth 1 -type d | sort -r | while read -r dir; do
-        rel=${dir#./}
-        printf '    RMDir "$INSTDIR\\%s"\n' "${rel//\//\\}"
-    done
-) >"$stage.unfiles.nsh"
-size_kb=$(du -sk "$stage" | cut -f1)
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSIZE_KB="$size_kb" -DSTAGE="$stage" \
-    -DOUTFILE="$dist/zakon-kulona-$version-setup.exe" "$root/packaging/windows/installer.nsi"
-rm -f "$stage.files.nsh" "$stage.unfiles.nsh"
+# The program's source beside its installer, for the licence's offer (the
+# folder's licences/README.txt names it): the tree's files as they are now,
+# those that git tracks or would track, or, outside a git clone, all but the
+# builds.
+source_name=zakon-kulona-$version
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done)
+else
+    (cd "$root" && find . -path ./.git -prune -o -path './build*' -prune -o -type f -printf '%P\0')
+fi | sort -z | (cd "$root" && tar --null -T - --sort=name --owner=0 --group=0 --numeric-owner \
+        --transform "s|^|$source_name/|" -cf - | gzip -n >"$dist/$source_name-source.tar.gz")
+
 echo "Written to $dist:"
 ls -sh "$dist"
+echo "the portable folder: $(du -sh "$stage" | cut -f1)"
 
 if [ "$testing" = ON ]; then
     bash "$root/tests/windows/run.sh" "$win_build" "$dist/zakon-kulona-$version-setup.exe"

@@ -1,3 +1,4 @@
+#include "app/announcement.h"
 #include "app/mainform.h"
 #include "info/texts.h"
 #include "picture/picturebox.h"
@@ -93,6 +94,7 @@ private slots:
     void pictureIsNamedByItsView();
     void panelChangesReachTheReader_data();
     void panelChangesReachTheReader();
+    void aNoticeIsAValueChangeOnWindowsAlone();
 
 private:
     QAccessibleInterface *iface(const char *name)
@@ -463,6 +465,29 @@ void tst_Accessibility::panelChangesReachTheReader()
             insertions << t.inserted;
     QCOMPARE(insertions.size(), changes);
     QCOMPARE(insertions.constLast(), shown(panel));
+}
+
+// On Windows a notice is also a value change with its text, which Qt's UI
+// Automation bridge raises as a notification for Narrator and NVDA; on Linux
+// it is not (AT-SPI's bridge would only warn of a value on a widget that has
+// none), as Orca hears the notice coming into view.
+void tst_Accessibility::aNoticeIsAValueChangeOnWindowsAlone()
+{
+    if (!m_eventsOn)
+        QSKIP("Qt's accessibility cannot be switched on here (no Qt platform headers); events unchecked");
+    Announcement *notice = Announcement::of(m_window.form());
+    told().clear();
+    notice->tell(QStringLiteral("Заряд один, ку один: один нанокулон.\rСилы: ноль микроньютонов."));
+    QVariantList values;
+    for (const Told &t : toldAbout(QStringLiteral("Announcement")))
+        if (t.type == QAccessible::ValueChanged)
+            values << t.value;
+#ifdef Q_OS_WIN
+    QCOMPARE(values, QVariantList{notice->text()});
+    QCOMPARE(notice->text(), QStringLiteral("Заряд один, ку один: один нанокулон.\nСилы: ноль микроньютонов."));
+#else
+    QCOMPARE(values, QVariantList{});
+#endif
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -196,15 +196,6 @@ void tst_Translations::everyTextFits()
     for (const auto &[w, texts] : shownTexts(window)) {
         if (zoom != 100 && !readouts.contains(w))
             continue;
-#ifdef Q_OS_WIN
-        // Under Wine the tests draw Times New Roman's twin through FreeType
-        // without hinting, which makes the widest Russian caption, "Следующий
-        // вопрос", 2 pixels wider than its button's contents (it fits on
-        // Linux). The caption and the button's size are the layout's own;
-        // how Windows' font engine draws it wants a real Windows PC.
-        if (language == QLatin1String("ru") && w->objectName() == QLatin1String("Command1"))
-            continue;
-#endif
         const int room = innerWidth(w);
         const QString text = widest(w, texts);
         const int width = QFontMetrics(w->font()).horizontalAdvance(text);

@@ -3,16 +3,34 @@
 
     e2e.py <zakon-kulona.exe>
 
-Starts the program with Wine's own windows platform, finds its window, and
-works it as a pupil would, checking each step by what the window shows:
-start-up (the window and its size), a scroll step (the readout of q1
-changes), a click on the picture (the force view appears), a whole test through
-the answer prompt with quick key presses (each prompt opens and goes after
-one press of Return), a zoom step (Ctrl+Plus: the window grows to 125 %),
-and "Выход" (the process ends with exit code 0). It runs with --voice: the
-program's voice speaks through SAPI 5, whose Speak Wine does not implement,
-so the greeting is handed to SAPI, the failure is said once, and all the
-rest goes as without the voice.
+Starts the program in Russian with Wine's own windows platform, finds its
+window, and works it as a pupil would, checking each step by what the window
+shows: start-up (the window and its size), a click on the caption "Силы"
+(the law in the panel), a scroll step (the readout of q1 changes), a click on
+the picture (the force view appears), a whole test through the answer
+prompt with quick key presses (each prompt opens and goes after one press of
+Return), a zoom step (Ctrl+Plus: the window grows to 125 %), and "Выход"
+(the process ends with exit code 0). It runs with --voice: the program's
+voice speaks through SAPI 5, whose Speak Wine does not implement, so the
+greeting is handed to SAPI, the failure is said once, and all the rest goes
+as without the voice.
+
+What the pupil sees is what Linux shows: with COULOMB_LINUX_PROGRAM naming
+the Linux build's program, that runs first on the same X server, and at
+start and after the click on the caption every pixel of the Windows window
+must be the Linux window's.
+
+With COULOMB_PICTURE_DIR naming a folder, the two pictures go there as PPM
+files when they differ.
+
+What a screen reader hears: with COULOMB_UIA_CLIENT naming uia_client.exe
+and COULOMB_UIA_LOG the log of the stand-in uiautomationcore.dll (a Linux
+path; run.sh puts the DLL into the prefix), the program loads the stand-in,
+the client asks for the window's element as a screen reader does, and the
+log must show a UI Automation notification with the panel's text after the
+click on the caption, one with the readouts after the scroll step, and one
+with the result after the test, each in its spoken form (numbers and units in
+words) and raised as ImportantMostRecent.
 """
 import os
 import re
@@ -27,6 +45,8 @@ import xwindow  # noqa: E402  (the pixels of a window, through python3-xlib)
 
 # Client pixels at 100 %, from the layout (twips / 15).
 CLIENT = (754, 484)
+LABEL7 = (260, 20)               # the caption "Силы"
+PANEL = (10, 186, 720, 140)      # inside Text12
 PICTURE = (150, 370, 450, 70)    # where Picture1 shows the charges, below the panel: x y w h
 PICTURE_CLICK = (384, 450)
 Q1_READOUT = (20, 52, 129, 20)   # inside Text1
@@ -39,6 +59,13 @@ ZOOMED = 1.25
 # The right answers of the Coulomb-force test, as the pupil types them.
 ANSWERS = list("1223122")  # tests/support/answers.h, ForceKeys
 WAIT = 15.0
+LINUX_PROGRAM = os.environ.get("COULOMB_LINUX_PROGRAM")
+UIA_CLIENT = os.environ.get("COULOMB_UIA_CLIENT")
+UIA_LOG = os.environ.get("COULOMB_UIA_LOG")
+# What the notices must say, in words that their spoken forms keep.
+LAW = "неподвижными точечными зарядами"
+STEP = ("Заряд один, ку один:", "Модуль е один:")  # the bar's readout and the one it changed, spoken
+RESULT = ("Запишите код вашего ответа", "Качество знаний: сто процентов")
 # The greeting in the language Wine's Windows takes from LANG.
 GREETINGS = ("Кликни мышкой на любом объекте. Желаю удачи!", "Click on anything with the mouse. Good luck!")
 
@@ -52,9 +79,9 @@ def run(*command):
     return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout
 
 
-def windows():
+def windows(classname="zakon-kulona.exe"):
     """The program's mapped top-level windows, oldest first."""
-    found = run("xdotool", "search", "--onlyvisible", "--classname", "zakon-kulona.exe")
+    found = run("xdotool", "search", "--onlyvisible", "--classname", classname)
     return [int(w) for w in found.split()]
 
 
@@ -91,15 +118,138 @@ def digest(dpy, window, rect):
     return xwindow.pixels(dpy, window, *rect)
 
 
+def picture(dpy, window):
+    """The window's client pixels at 100 %, as (red, green, blue) bytes."""
+    width, height = CLIENT
+    image = dpy.create_resource_object("window", window).get_image(0, 0, width, height, xwindow.X.ZPixmap,
+                                                                    0xFFFFFFFF)
+    data = bytes(image.data)
+    stride = len(data) // height
+    return [bytes(b for i in range(row * stride, row * stride + width * 4, 4) for b in (data[i + 2], data[i + 1],
+                                                                                    data[i]))
+            for row in range(height)]
+
+
+def away():
+    """The pointer off the window, so that no control is drawn hovered."""
+    run("xdotool", "mousemove", "1900", "1100")
+    time.sleep(0.3)
+
+
+def settle(dpy, window, rect=PANEL, seconds=5):
+    """Until the rectangle stays the same for half a second."""
+    end = time.monotonic() + seconds
+    last = digest(dpy, window, rect)
+    steady = time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.1)
+        now = digest(dpy, window, rect)
+        if now != last:
+            last, steady = now, time.monotonic()
+        elif time.monotonic() - steady >= 0.5:
+            return
+
+
+def linux_pictures(dpy):
+    """The Linux window at start and after a click on "Силы"."""
+    program = subprocess.Popen([LINUX_PROGRAM, "--lang", "ru"], env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = wait_for("Linux window", lambda: (windows("^zakon-kulona$") or [None])[0])
+        wait_for("Linux window of its size", lambda: geometry(window) == CLIENT)
+        # The keyboard's focus, which Wine's window takes by itself when it
+        # comes (no window manager gives it here): the focused readout's frame
+        # is drawn in the highlight's colour.
+        run("xdotool", "windowfocus", "--sync", str(window))
+        away()
+        settle(dpy, window, (0, 0) + CLIENT)
+        start = picture(dpy, window)
+        before = digest(dpy, window, PANEL)
+        click(window, LABEL7)
+        wait_for("the law in the Linux window's panel", lambda: digest(dpy, window, PANEL) != before, 5)
+        away()
+        settle(dpy, window, (0, 0) + CLIENT)
+        return start, picture(dpy, window)
+    finally:
+        program.kill()
+        program.wait()
+        wait_for("the Linux window to go", lambda: not windows("^zakon-kulona$") or None, 10)
+
+
+def same_pixels(what, linux, shown):
+    differ = [(x, y) for y, (a, b) in enumerate(zip(linux, shown)) for x in range(CLIENT[0])
+              if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3]]
+    if differ:
+        if os.environ.get("COULOMB_PICTURE_DIR"):
+            # Both pictures, to compare by eye (a viewer reads PPM).
+            for name, rows in (("linux", linux), ("windows", shown)):
+                path = os.path.join(os.environ["COULOMB_PICTURE_DIR"], "%s-%s.ppm" % (what.replace(" ", "-"), name))
+                with open(path, "wb") as f:
+                    f.write(b"P6 %d %d 255\n" % CLIENT + b"".join(rows))
+                print("written: " + path)
+        xs, ys = [x for x, _ in differ], [y for _, y in differ]
+        fail("%s: %d of %d pixels (%.2f %%) differ from the Linux window's, within %d,%d-%d,%d"
+             % (what, len(differ), CLIENT[0] * CLIENT[1], 100.0 * len(differ) / (CLIENT[0] * CLIENT[1]),
+                min(xs), min(ys), max(xs), max(ys)))
+    print("%s: every pixel as in the Linux window (0.00 %% differ)" % what)
+
+
+class Notices:
+    """The UI Automation notifications in the stand-in's log, as they come."""
+
+    def __init__(self):
+        self.seen = 0
+
+    def all(self):
+        try:
+            with open(UIA_LOG, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return []
+        return lines
+
+    def notices(self):
+        """Each notification's text; each must be one that cuts off the one being said (ImportantMostRecent)."""
+        lines = [line for line in self.all() if line.startswith("notification ")]
+        for line in lines:
+            if " processing=1:" not in line:
+                fail("a UI Automation notification not raised as ImportantMostRecent: %s" % line)
+        return [line.split(":", 1)[1].strip() for line in lines]
+
+    def expect(self, what, *needles):
+        """A notification since the last one expected that holds every needle."""
+        def found():
+            new = self.notices()[self.seen:]
+            for i, text in enumerate(new):
+                if all(n.lower() in text.lower() for n in needles):
+                    self.seen += i + 1
+                    return text
+            return None
+        text = wait_for("UI Automation notification %s" % what, found, 10)
+        print("UI Automation notification %s: %s" % (what, text))
+
+
 def main():
     exe = sys.argv[1]
+    dpy = xwindow.open_display()
+    linux = linux_pictures(dpy) if LINUX_PROGRAM else None
+    if not linux:
+        print("SKIP: the pixels against the Linux window (COULOMB_LINUX_PROGRAM names no Linux build)")
     with tempfile.TemporaryDirectory() as folder:
         # What the voice hands to SAPI (app/voice.h), at its path on Wine's Z: drive.
         log = os.path.join(folder, "voice.log")
         env = dict(os.environ, COULOMB_VOICE_LOG="Z:" + log.replace("/", "\\"))
-        program = subprocess.Popen(["wine", exe, "--voice"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+        if UIA_CLIENT:
+            env["WINEDLLOVERRIDES"] = env.get("WINEDLLOVERRIDES", "") + ";uiautomationcore=n"
+            env["COULOMB_UIA_LOG"] = "Z:" + UIA_LOG.replace("/", "\\")
+            if os.path.exists(UIA_LOG):
+                os.remove(UIA_LOG)
+        else:
+            print("SKIP: what a screen reader hears (COULOMB_UIA_CLIENT names no client)")
+        program = subprocess.Popen(["wine", exe, "--lang", "ru", "--voice"], env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT)
         try:
-            return session(program, log)
+            return session(program, dpy, linux, log)
         finally:
             if program.poll() is None:
                 program.kill()
@@ -114,9 +264,7 @@ def voice_log(log):
         return []
 
 
-def session(program, log):
-    dpy = xwindow.open_display()
-
+def session(program, dpy, linux, log):
     # Start-up: one window, of the layout's client size (Wine draws no frame
     # without a window manager).
     window = wait_for("window", lambda: (windows() or [None])[0])
@@ -132,11 +280,39 @@ def session(program, log):
         fail("the voice handed SAPI %s" % said)
     print("--voice: SAPI was handed the greeting, and its failure was said once")
 
+    notices = Notices() if UIA_CLIENT else None
+    if notices:
+        # A screen reader's first request starts Qt's UI Automation bridge.
+        client = subprocess.run(["wine", UIA_CLIENT, "zakon-kulona.exe"], capture_output=True, timeout=60)
+        if client.returncode != 0:
+            fail("uia_client.exe reached no window of the program (exit code %d)" % client.returncode)
+        wait_for("the window's element in the log", lambda: "element provider returned" in notices.all(), 10)
+        print("a screen reader asked for the window's element")
+
+    if linux:
+        away()
+        settle(dpy, window, (0, 0) + CLIENT)
+        same_pixels("at start", linux[0], picture(dpy, window))
+
+    # A click on the caption "Силы" shows the law in the panel, and a screen
+    # reader hears it.
+    before = digest(dpy, window, PANEL)
+    click(window, LABEL7)
+    wait_for("the law in the panel", lambda: digest(dpy, window, PANEL) != before, 5)
+    if linux:
+        away()
+        settle(dpy, window, (0, 0) + CLIENT)
+        same_pixels("the law in the panel", linux[1], picture(dpy, window))
+    if notices:
+        notices.expect("after the click on the caption", LAW)
+
     # A scroll step changes the readout of q1.
     before = digest(dpy, window, Q1_READOUT)
     click(window, Q1_RIGHT_ARROW)
     wait_for("readout after a scroll step", lambda: digest(dpy, window, Q1_READOUT) != before, 5)
     print("a scroll step changed the readout")
+    if notices:
+        notices.expect("after the scroll step", *STEP)
 
     # A click on the picture draws the force view.
     blank = digest(dpy, window, PICTURE)
@@ -170,6 +346,8 @@ def session(program, log):
         # Each prompt must take the pupil's one press, however short.
         fail("a quick Return (held 10 ms) did not answer the prompts %s: they needed a second press" % lost)
     print("a whole test went through the prompt, one quick Return each")
+    if notices:
+        notices.expect("after the test", *RESULT)
     if program.poll() is not None:
         fail("the program ended during the test")
 
