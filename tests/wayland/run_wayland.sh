@@ -65,9 +65,10 @@ done
 open_run seat_pid sway_pid xvfb_pid
 chmod 755 "$tmp"
 
-# sway runs as an ordinary user: as root, Debian's "nobody", or a system
-# user made for it where there is none. The program and the tools run as
-# ourselves and reach the compositor by the path of its socket.
+# sway runs as an ordinary user: as root, Debian's "nobody", or where there
+# is none the system user that scripts/setup.sh makes for it (add_sway_user).
+# The program and the tools run as ourselves and reach the compositor by the
+# path of its socket.
 as_user=()
 runtime=$tmp/runtime
 mkdir -m 700 "$runtime"
@@ -75,8 +76,8 @@ if [ "$(id -u)" -eq 0 ]; then
     user=nobody
     if ! id -u "$user" >/dev/null 2>&1; then
         user=coulomb-wayland
-        id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user" \
-            || skip "no unprivileged user to run sway as, and useradd failed"
+        id -u "$user" >/dev/null 2>&1 \
+            || skip "no unprivileged user to run sway as (scripts/setup.sh adds $user: ./scripts/test.sh does)"
     fi
     chown "$user" "$runtime"
     as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups)
