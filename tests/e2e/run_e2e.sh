@@ -43,17 +43,13 @@ close_seconds=2
 # Client pixels at 96 dpi.
 client_width=754
 client_height=484
-exit_button=(688 160)   # "Выход", Command4
-background=(492 180)    # no control there
-caption=(84 24)         # "Заряд1=q1"
-readout=(84 62)         # Text1
+# The places clicked (exit_button, background, caption, readout; at 150 %
+# zoomed_q1_right_arrow and zoomed_q1_rect) are tests/desktop/points.py's.
 
 # The screen, and the window at 150 %; 175 % (1320 wide) does not fit.
 screen=1280x1024
 zoomed_width=1131
 zoomed_height=726
-zoomed_arrow=(220 145)        # the right arrow of HScroll1
-zoomed_q1=(30 78 194 30)      # inside the readout of q1, Text1: x y width height
 
 source "$here/../support/cases.sh"
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb; scripts/setup.sh installs it)"
@@ -273,16 +269,16 @@ if start "zoom"; then
         key ctrl+plus
         settle "${zoomed_width}x${zoomed_height}" && pass "no third step on a ${screen} screen"
         # The arrow steps q1 by as much as the arrow keys do, which is one.
-        at_zero=$(shown "${zoomed_q1[@]}")
-        click "${zoomed_arrow[@]}"
+        at_zero=$(shown "${zoomed_q1_rect[@]}")
+        click "${zoomed_q1_right_arrow[@]}"
         settle
-        stepped=$(shown "${zoomed_q1[@]}")
+        stepped=$(shown "${zoomed_q1_rect[@]}")
         key Left
         settle
-        back=$(shown "${zoomed_q1[@]}")
+        back=$(shown "${zoomed_q1_rect[@]}")
         key Right
         settle
-        again=$(shown "${zoomed_q1[@]}")
+        again=$(shown "${zoomed_q1_rect[@]}")
         if [ "$stepped" = "$at_zero" ]; then
             fail "a click on the arrow of HScroll1 did not change q1"
         elif [ "$back" != "$at_zero" ] || [ "$again" != "$stepped" ]; then
@@ -311,7 +307,9 @@ if command -v openbox >/dev/null; then
     fi
     end_process wm_pid
 else
-    echo "SKIP: the close under a window manager (openbox is not installed; scripts/setup.sh installs it)"
+    case_name="window manager"
+    skip_case "the close under a window manager (openbox is not installed; scripts/setup.sh installs it)" ||
+        failures=$((failures + 1))
 fi
 
 # Last, as it takes the X server away: the program must notice, say so and

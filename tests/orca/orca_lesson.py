@@ -37,8 +37,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from checks import check, summary  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop.harness import check, summary  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WORKDIR = sys.argv[2]

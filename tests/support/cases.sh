@@ -3,7 +3,9 @@
 # the skips, the run's folder and the processes it owns, the counted PASS and
 # FAIL lines, and the program of a case. Each case runs the program in a
 # process of its own, app_pid, and names itself in case_name.
-#   skip MESSAGE          ends the test as skipped (exit 77, ctest's SKIP_RETURN_CODE)
+#   skip MESSAGE          ends the test as skipped (exit 77, ctest's
+#                         SKIP_RETURN_CODE), under CI as failed (harness.sh)
+#   skip_case MESSAGE     one case cannot run here; counted as failed under CI
 #   need_tools TOOL...    skips it when a TOOL is not installed
 #   need_xlib             skips it without python3-xlib, xwindow.py's X
 #                         library; sets xpython, the python3 that has it
@@ -40,14 +42,9 @@
 #                         script's client_size); fails the case otherwise
 cases_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$cases_dir/xvfb.sh"
-
-# The places of the test that every script's cases click, in client pixels
-# at 100 %.
-test_box=(600 20)       # "Тест сила Кулона", Check1
-next_button=(560 100)   # "Следующий вопрос", Command1
-answer_button=(560 132) # "Ввод ответа", Command2
-
-skip() { echo "SKIP: $*"; exit 77; }
+# The skip, and the places of the window that the cases click, in client
+# pixels at 100 % (tests/desktop/points.py: test_box, next_button...).
+source "$cases_dir/harness.sh"
 
 need_tools() {
     local tool

@@ -1,7 +1,8 @@
 # Sourced by the scripts that show the window to assistive technology (the
 # AT-SPI checks, the screen-reader lesson): a desktop of the run's own, Xvfb
 # with a D-Bus session and the accessibility bus in it.
-#   skip MESSAGE          ends the test as skipped (exit 77, ctest's SKIP_RETURN_CODE)
+#   skip MESSAGE          ends the test as skipped (exit 77, ctest's
+#                         SKIP_RETURN_CODE), under CI as failed (harness.sh)
 #   need COMMAND PACKAGE  skips it when COMMAND is not installed
 #   need_session_tools    skips it without Xvfb, D-Bus or the accessibility
 #                         bus; sets launcher
@@ -19,8 +20,7 @@
 #                         says how the run went, PASSED or FAILED, and ends
 #                         the script with VERDICT
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-
-skip() { echo "SKIP: $*"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 need() { command -v "$1" >/dev/null || skip "$1 is not installed (Debian package $2)"; }
 
 need_session_tools() {

@@ -48,10 +48,9 @@ output_width=1280
 output_height=1024
 client_size=754x484
 zoomed_size=1131x726
-test_box_rect=(484 8 16 16)  # the box of Check1: x y width height
-panel_rect=(10 184 690 130)  # inside the information panel, Text12
-selection_from=(20 200)      # a drag over the greeting in the panel
-selection_to=(690 300)
+# The box of Check1 (test_box_rect), inside the information panel
+# (panel_rect), a drag over its greeting (selection_from, selection_to):
+# tests/desktop/points.py, as cases.sh reads it.
 
 source "$here/../support/cases.sh"
 need_tools sway swaymsg grim python3 Xvfb xdotool
