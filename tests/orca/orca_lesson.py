@@ -4,7 +4,7 @@
     orca_lesson.py PROGRAM WORKDIR [SECONDS] [LANGUAGE]
 
 Runs inside a desktop of its own (Xvfb, a D-Bus session with the AT-SPI bus,
-a window manager; see run_orca.sh): starts Orca with its speech and braille
+a window manager; see desktop/orca.py): starts Orca with its speech and braille
 output off and its debug log in WORKDIR, then PROGRAM, and works the window
 with keys alone, as a pupil who cannot see it would. After each key it waits
 until Orca has said what the step must make it say (each wait gives up after

@@ -4,7 +4,7 @@
     voice_run.py PROGRAM WORKDIR [SECONDS]
 
 Runs inside a desktop of its own (Xvfb, a D-Bus session with the AT-SPI bus;
-see run_voice.sh) and starts a window manager. Each case starts PROGRAM in a
+see desktop/voice.py) and starts a window manager. Each case starts PROGRAM in a
 runtime folder of its own, where the program's speech library starts a
 speech-dispatcher of its own, whose one output module (sd_generic) writes
 each text it is asked to say into a file, with its language, and "done" a
