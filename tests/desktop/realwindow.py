@@ -181,7 +181,8 @@ class Program:
 
     def start(self, case, size, env=None):
         """Starts the program and finds its one visible window of client
-        `size` by the title; False, the case failed, otherwise."""
+        `size` (any, when None, once it has settled) by the title; False,
+        the case failed, otherwise."""
         self.case = case
         self.window = None
         environment = dict(os.environ, **(env or {}))
@@ -194,6 +195,8 @@ class Program:
         if len(found) != 1:
             return self.failed('more than one visible window titled "%s": %s' % (self.title, found))
         self.window = found[0]
+        if size is None:
+            return self.settle()
         got = self.client_size()
         if got != size:
             return self.failed("client size %s, expected %dx%d" % (size_text(got), size[0], size[1]))
