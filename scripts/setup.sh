@@ -101,7 +101,7 @@ install_debs() {
 
 # sway refuses to run as root, so the Wayland tests run it as "nobody", or
 # where there is no such user, as a system user of ours without a home or a
-# shell (tests/wayland/run_wayland.sh looks for the same two).
+# shell (tests/desktop/session.py looks for the same two).
 sway_user=coulomb-wayland
 add_sway_user() {
     [ "$(id -u)" -eq 0 ] || return 0

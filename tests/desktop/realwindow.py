@@ -21,17 +21,19 @@ from desktop.session import DEBIAN_PYTHON
 E2E = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e")
 
 
-def use_debian_python(module, argv):
-    """Runs the test `module` under Debian's python3 when this one has no
-    python3-xlib; skips the test when neither has it."""
-    try:
-        import Xlib  # noqa: F401
-        return
-    except ImportError:
-        pass
-    if os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON) and os.access(DEBIAN_PYTHON, os.X_OK):
-        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, "-m", module] + list(argv))
-    harness.skip("python3-xlib is not installed (scripts/setup.sh installs it)")
+def use_debian_python(module, argv, *libraries):
+    """Runs the test `module` under Debian's python3 when this one lacks one
+    of the `libraries` ((import name, Debian package); python3-xlib when
+    none is named); skips the test when Debian's lacks it too."""
+    import importlib
+    for name, package in libraries or (("Xlib", "python3-xlib"),):
+        try:
+            importlib.import_module(name)
+        except ImportError:
+            if os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON) and \
+                    os.access(DEBIAN_PYTHON, os.X_OK):
+                os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, "-m", module] + list(argv))
+            harness.skip("%s is not installed (scripts/setup.sh installs it)" % package)
 
 
 class Program:

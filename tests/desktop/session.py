@@ -230,3 +230,81 @@ def show(path, what, lines=None):
     if lines:
         text = "\n".join(text.splitlines()[-lines:])
     print("--- %s ---\n%s\n---" % (what, text), flush=True)
+
+
+class Sway:
+    """sway's headless backend as the run's Wayland compositor, with one
+    output of `width` x `height`, for the Wayland clients of the run.
+
+    sway refuses to run as root: as root it runs as Debian's "nobody", or
+    where there is none as the system user that scripts/setup.sh makes for
+    it (add_sway_user). The clients run as ourselves and reach the compositor
+    by the path of its socket; they get a runtime folder of their own, as the
+    compositor's is its user's. Sets WAYLAND_DISPLAY and SWAYSOCK."""
+
+    SETUP_USER = "coulomb-wayland"
+
+    def __init__(self, desktop, width, height, wait_seconds):
+        self.desktop = desktop
+        self.width = width
+        self.height = height
+        self.wait = wait_seconds
+
+    def start(self):
+        import pwd
+        desktop = self.desktop
+        os.chmod(desktop.tmp, 0o755)
+        runtime = desktop.path("runtime-sway")
+        os.mkdir(runtime, 0o700)
+        as_user = []
+        user = None
+        if os.getuid() == 0:
+            for user in ("nobody", self.SETUP_USER):
+                try:
+                    entry = pwd.getpwnam(user)
+                    break
+                except KeyError:
+                    entry = None
+            if entry is None:
+                skip("no unprivileged user to run sway as (scripts/setup.sh adds %s: ./scripts/test.sh does)"
+                     % self.SETUP_USER)
+            os.chown(runtime, entry.pw_uid, -1)
+            as_user = ["setpriv", "--reuid=%d" % entry.pw_uid, "--regid=%d" % entry.pw_gid, "--clear-groups"]
+        config = desktop.path("sway.config")
+        with open(config, "w") as out:
+            out.write('xwayland disable\ndefault_border none\ndefault_floating_border none\n'
+                      'for_window [title=".*"] floating enable\n')
+        os.chmod(config, 0o644)
+        environment = ["env", "-i", "PATH=" + os.environ.get("PATH", "/usr/bin:/bin"), "HOME=" + desktop.tmp,
+                       "XDG_RUNTIME_DIR=" + runtime, "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1",
+                       "WLR_RENDERER=pixman", "WLR_HEADLESS_OUTPUTS=1"]
+        self.process = desktop.start(as_user + environment + ["sway", "-c", config], "sway.log")
+
+        def up():
+            sockets = sorted(f for f in os.listdir(runtime) if f.startswith("wayland-") and not f.endswith(".lock"))
+            ipc = sorted(f for f in os.listdir(runtime) if f.startswith("sway-ipc.") and f.endswith(".sock"))
+            if sockets and ipc:
+                os.environ["WAYLAND_DISPLAY"] = os.path.join(runtime, sockets[0])
+                os.environ["SWAYSOCK"] = os.path.join(runtime, ipc[0])
+                return self.message("-t", "get_version") is not None
+            return self.process.poll() is not None
+        if not wait_until(up, self.wait) or self.process.poll() is not None:
+            print("FAIL: sway did not start", flush=True)
+            show(desktop.path("sway.log"), "output of sway")
+            raise SystemExit(1)
+        if self.message("output", "HEADLESS-1", "resolution", "%dx%d" % (self.width, self.height),
+                        "position", "0", "0") is None:
+            print("FAIL: sway has no output HEADLESS-1", flush=True)
+            raise SystemExit(1)
+        print("sway on %s as %s" % (os.environ["WAYLAND_DISPLAY"], user or pwd.getpwuid(os.getuid()).pw_name),
+              flush=True)
+        # Our own runtime folder for the clients.
+        os.environ["XDG_RUNTIME_DIR"] = desktop.path("client-runtime")
+        os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
+        os.environ.pop("DISPLAY", None)
+        return self
+
+    def message(self, *args):
+        """swaymsg ARGS; its output, None when it fails."""
+        done = subprocess.run(["swaymsg"] + list(args), capture_output=True, text=True, timeout=self.wait + 5)
+        return done.stdout if done.returncode == 0 else None
