@@ -21,6 +21,10 @@ POINTS = {
     "forces_caption": (260, 20),
     # The right arrow of q1's scroll bar (HScroll1).
     "q1_right_arrow": (146, 96),
+    # Inside the readout of q1, and the picture (Picture1) below the panel, with a point to click in it.
+    "q1_readout_rect": (20, 52, 129, 20),
+    "picture_rect": (150, 370, 450, 70),
+    "picture_click": (384, 450),
     # Where no control is.
     "background": (492, 180),
     # Inside the information panel (Text12), and a drag over its greeting.
