@@ -27,7 +27,7 @@ ZoomKeys *installWindowInput(QWidget *window, std::function<void()> onClose)
 #ifdef COULOMB_HAVE_XCB
     new CloseRequests(window, std::move(onClose));
 #else
-    // Elsewhere the toolkit's own close is all there is (see the README:
+    // Elsewhere the toolkit's own close is all there is (see docs/windows.md:
     // Windows keeps a close behind a modal prompt from the window).
     (void)onClose;
 #endif

@@ -25,21 +25,17 @@
 #
 # A missing tool skips the check (exit 77, ctest's SKIP_RETURN_CODE), except
 # under CI (CI set and not "false"), where it fails: scripts/setup.sh installs
-# them all.
+# them all. The skip is the desktop tests' own (tests/support/harness.sh).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../tests/support/harness.sh"
 mode=${1:?usage: check.sh install|deb|autopkgtest|manpages|reuse|icons ...}
 shift
 
 need() { # need COMMAND DEBIAN-PACKAGE
     command -v "$1" >/dev/null && return
-    if [ -n "${CI:-}" ] && [ "${CI:-}" != false ]; then
-        echo "FAIL: $1 is not installed (Debian package $2; scripts/setup.sh installs it)"
-        exit 1
-    fi
-    echo "SKIP: $1 is not installed (Debian package $2; scripts/setup.sh installs it)"
-    exit 77
+    skip "$1 is not installed (Debian package $2; scripts/setup.sh installs it)"
 }
 
 check_tree_tools() {

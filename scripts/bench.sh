@@ -3,7 +3,8 @@
 # display needed: the window's benchmarks run on the xcb platform, as a user's
 # window does, under an Xvfb of their own; the others offscreen) and writes
 # their table (scripts/bench_table.py), each case beside its floor with the
-# ratio, to stdout and to docs/benchmarks.md. The
+# ratio, to stdout and to docs/benchmarks.md, below the page's own text (all
+# of it down to the line "## The last run", which stays as it is). The
 # benchmarks' own output goes to stderr; their JSON stays in
 # build/bench-results/. Extra arguments go to every benchmark
 # program, e.g. --benchmark_filter=paint; such a run prints its table but
@@ -48,14 +49,21 @@ table=$(python3 "$root/scripts/bench_table.py" --platform="xcb (Xvfb) for the wi
     --platform="offscreen for the picture and the model" "${jsons[@]}")
 
 if [ $# -eq 0 ]; then
-    mkdir -p "$root/docs"
+    page=$root/docs/benchmarks.md
+    heading="## The last run"
+    text=
+    [ -f "$page" ] && text=$(sed "/^$heading\$/,\$d" "$page")
+    [ -n "$text" ] || text="# Benchmarks"
     {
-        echo "# Benchmarks"
+        echo "$text"
+        echo
+        echo "$heading"
         echo
         echo "Written by \`./scripts/bench.sh\` on $(date -u +%Y-%m-%d); run it again to reproduce."
         echo "Each case is measured beside its floor, the same work with nothing of the program in it."
         echo
         echo "$table"
-    } >"$root/docs/benchmarks.md"
+    } >"$page.new"
+    mv "$page.new" "$page"
 fi
 echo "$table"

@@ -22,7 +22,6 @@ set -euo pipefail
 
 qt_version=6.4.2
 prefix=${COULOMB_MINGW_QT:-/var/cache/zakon-kulona/qt6-mingw-$qt_version}
-jobs=${COULOMB_MINGW_QT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 log() { printf 'mingw-qt: %s\n' "$*" >&2; }
 
@@ -35,23 +34,15 @@ if complete; then
     exit 0
 fi
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+# What this changes on the machine is in setup.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+jobs=${COULOMB_MINGW_QT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The packages of the cross-build: the MinGW-w64 compiler with POSIX threads
 # (C++ threads in Qt need them), Debian's Qt host tools (moc, rcc, uic of the
 # same version), CMake and Ninja, and dpkg-dev for unpacking the source.
-packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          mingw-w64-x86-64-dev qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl python3)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    log "installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_debs g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    mingw-w64-x86-64-dev qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl python3 >&2
 
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 case $host_version in
@@ -59,23 +50,9 @@ case $host_version in
     *) log "Debian's Qt host tools are $host_version, not $qt_version"; exit 1 ;;
 esac
 
-# The source comes from Debian's archive: a deb-src entry beside the deb one
-# (same archive, same signing key) if none is there yet.
-if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    log "adding the bookworm source entry"
-    "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    "${sudo[@]}" apt-get update -q
-fi
-
+add_debian_sources >&2
 cache=$(dirname "$prefix")
-"${sudo[@]}" mkdir -p "$cache"
-[ -w "$cache" ] || "${sudo[@]}" chown "$(id -u):$(id -g)" "$cache"
+make_qt_cache "$cache"
 
 exec 9>"$prefix.lock"
 if ! flock -n 9; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sourced by the other scripts. Sets root, build_dir and jobs, and gives them
-# two steps:
+# Sourced by the other scripts. Sets root, build_dir and jobs (COULOMB_JOBS,
+# or every core), and gives them these steps:
 #   install_packages run|check|test|bench|icons|windows|windows-test
 #                                     installs the Debian packages that are
 #                                     missing for that use: running the
@@ -8,12 +8,27 @@
 #                                     test command, the benchmarks, drawing
 #                                     the icons, the Windows program and its
 #                                     tests under Wine
+#   install_debs PACKAGE...           installs those of the PACKAGEs missing
+#   add_sway_user                     as root, makes sure there is a user to
+#                                     run the Wayland tests' compositor as
+#   add_debian_sources                an apt deb-src entry, where none is
+#   make_qt_cache                     the folder of Qt for Windows
+#                                     (/var/cache/zakon-kulona), ours
 #   configure [cmake arguments]       configures build/ (COULOMB_BUILD_DIR)
+#
+# These are the only changes the project's scripts make to the machine
+# outside the clone, and each is printed ("setup: ...") as it is made. Run
+# as root, or as a user with sudo.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${COULOMB_BUILD_DIR:-$root/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${COULOMB_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# What changes the machine runs as root.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+setup_note() { echo "setup: $*" >&2; }
 
 # The packages are listed once, in debian/control, and installed the way
 # Debian installs what a package build needs: apt-get build-dep, with the
@@ -66,13 +81,67 @@ install_packages() {
         build_deps="$root/"
     fi
     [ ${#missing[@]} -gt 0 ] || [ -n "$build_deps" ] || return 0
-    echo "Installing: ${missing[*]}${build_deps:+ and the build dependencies of debian/control${profile[*]:+ (${profile[*]})}}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends)
+    setup_note "installing with apt-get: ${missing[*]}${build_deps:+ and the build dependencies of debian/control${profile[*]:+ (${profile[*]})}}"
+    "${as_root[@]}" apt-get update -q
+    local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends)
     [ -z "$build_deps" ] || "${apt[@]}" build-dep "${profile[@]}" "$build_deps"
     [ ${#missing[@]} -eq 0 ] || "${apt[@]}" install "${missing[@]}"
+}
+
+install_debs() {
+    local missing=() p
+    for p; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    setup_note "installing with apt-get: ${missing[*]}"
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# sway refuses to run as root, so the Wayland tests run it as "nobody", or
+# where there is no such user, as a system user of ours without a home or a
+# shell (tests/desktop/session.py looks for the same two).
+sway_user=coulomb-wayland
+add_sway_user() {
+    [ "$(id -u)" -eq 0 ] || return 0
+    ! id -u nobody >/dev/null 2>&1 || return 0
+    ! id -u "$sway_user" >/dev/null 2>&1 || return 0
+    setup_note "adding the system user $sway_user to run the Wayland tests' compositor as"
+    useradd --system --no-create-home --shell /usr/sbin/nologin "$sway_user"
+}
+
+# The source of Debian's own Qt, which scripts/mingw-qt.sh cross-builds for
+# Windows: a deb-src entry beside the deb one (same archive, same signing
+# key) if none is there yet.
+debian_sources=/etc/apt/sources.list.d/debian-src.sources
+add_debian_sources() {
+    ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/ || return 0
+    setup_note "adding the bookworm source entry $debian_sources"
+    "${as_root[@]}" tee "$debian_sources" >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    "${as_root[@]}" apt-get update -q
+}
+
+# The folder that holds Qt for Windows between runs, outside the clone,
+# writable by whoever runs the scripts (COULOMB_MINGW_QT names another
+# prefix, whose folder is made the same way).
+qt_cache=/var/cache/zakon-kulona
+make_qt_cache() {
+    local cache=${1:-$qt_cache}
+    if [ ! -d "$cache" ]; then
+        setup_note "making the folder $cache"
+        "${as_root[@]}" mkdir -p "$cache"
+    fi
+    if [ ! -w "$cache" ]; then
+        setup_note "giving $cache to $(id -un)"
+        "${as_root[@]}" chown "$(id -u):$(id -g)" "$cache"
+    fi
 }
 
 configure() {

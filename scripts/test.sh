@@ -1,31 +1,45 @@
 #!/usr/bin/env bash
-# Installs what the tests need and is missing, builds everything with
-# warnings as errors, and runs every test (no display needed; the real-window
-# tests bring their own Xvfb). Then builds everything but the benchmarks once
-# more with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
-# and runs the whole suite again there; the "sanitize" presets in
-# CMakePresets.json hold that build's options and the sanitizer settings that
-# make any report fail its test. Last, the Windows program: cross-built with
-# its tests and run under Wine (scripts/windows.sh --test).
+# The test command.
+#   ./scripts/test.sh          every test, as CI runs it (.ci/run): about 4
+#                              minutes on 2 cores once Qt for Windows is built
+#   ./scripts/test.sh --quick  for everyday work: builds everything and runs
+#                              the unit and offscreen window tests
+# Each step is a preset of CMakePresets.json, whose build folders are build/,
+# build-sanitize/ and build-windows/. No display is needed: the window tests
+# draw offscreen and the real-window ones bring their own X server or
+# compositor. What the run changes on the machine is made, and printed, by
+# scripts/setup.sh.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+case ${1:-} in
+    --quick) quick=1 ;;
+    "") quick= ;;
+    *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
+cd "$root"
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
+
+# The packages of debian/control's test profile, and a user for sway.
 install_packages test
-configure -DBUILD_TESTING=ON -DCOULOMB_BUILD_BENCHMARKS=ON -DCOULOMB_WERROR=ON
-cmake --build "$build_dir" -j "$jobs"
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+add_sway_user
+
+if [ -n "$quick" ]; then
+    cmake --workflow --preset quick
+    exit
+fi
+
+echo "=== everything, warnings as errors: every test ==="
+cmake --workflow --preset default
 
 echo "=== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer ==="
-cd "$root"
-cmake --preset sanitize
-cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
+cmake --workflow --preset sanitize
 
 # The Windows program, cross-built and tested under Wine (scripts/windows.sh;
 # the first run on a machine builds Qt for Windows once, which later runs
 # reuse). Wine runs Windows x86_64 programs only on an x86_64 machine.
 if [ "$(dpkg --print-architecture)" = amd64 ]; then
     echo "=== the Windows program under Wine ==="
-    "$root/scripts/windows.sh" --test
+    ./scripts/windows.sh --test
 else
     echo "=== SKIP: the Windows program under Wine needs an amd64 machine, not $(dpkg --print-architecture) ==="
 fi

@@ -1,6 +1,6 @@
 """What the AT-SPI scripts of this folder share: the event loop, fresh reads
 of an object, and finding the window; with the checks and their count of
-tests/support/checks.py.
+tests/desktop/harness.py.
 
 Needs the Debian packages python3-gi and gir1.2-atspi-2.0.
 """
@@ -13,8 +13,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from checks import check, summary  # noqa: E402,F401  (the scripts take them from here)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop.harness import check, summary  # noqa: E402,F401  (the scripts take them from here)
 
 
 def spin(seconds, until=lambda: False):

@@ -15,16 +15,16 @@ touch them, read over AT-SPI as a screen reader reads the window.
 Each test must store exactly one answer per question: the panel shows the
 question it is at, and at the end the answer code of the answers given. The
 results list then holds the two codes. Every wait gives up after SECONDS
-(default 10). Exit code 0 when all checks pass, 77 when xdotool is missing.
+(default 10). Exit code 0 when all checks pass; without xdotool, skipped (desktop/harness.py).
 
 Needs the Debian packages python3-gi, gir1.2-atspi-2.0 and xdotool.
 """
-import shutil
 import subprocess
 import sys
 import warnings
 
 from atspi_support import Atspi, GLib, check, descendants, fresh, has, name, open_window, spin, summary, text
+from desktop.harness import need  # (atspi_support puts tests/ on the path)
 
 APP = sys.argv[1]
 WAIT = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
@@ -59,9 +59,7 @@ def xdotool(*args):
     subprocess.run(["xdotool"] + list(args), check=True, timeout=WAIT)
 
 
-if shutil.which("xdotool") is None:
-    print("SKIP: xdotool is not installed (scripts/setup.sh installs it)")
-    sys.exit(77)
+need("xdotool", "xdotool")
 
 app, window = open_window(APP, TITLE, WAIT)
 controls = descendants(window)

@@ -13,7 +13,7 @@
 
 // The memory that the real answer prompt leaves behind, on a real X display:
 // the heap in use after many prompts, each painted, typed into and accepted,
-// as a pupil does over a long lesson. Run by run_on_xvfb.sh.
+// as a pupil does over a long lesson. Run on an Xvfb of its own (python3 -m desktop.on_xvfb).
 class tst_PromptMemory : public QObject
 {
     Q_OBJECT

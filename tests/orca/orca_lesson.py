@@ -4,7 +4,7 @@
     orca_lesson.py PROGRAM WORKDIR [SECONDS] [LANGUAGE]
 
 Runs inside a desktop of its own (Xvfb, a D-Bus session with the AT-SPI bus,
-a window manager; see run_orca.sh): starts Orca with its speech and braille
+a window manager; see desktop/orca.py): starts Orca with its speech and braille
 output off and its debug log in WORKDIR, then PROGRAM, and works the window
 with keys alone, as a pupil who cannot see it would. After each key it waits
 until Orca has said what the step must make it say (each wait gives up after
@@ -37,8 +37,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from checks import check, summary  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop.harness import check, summary  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WORKDIR = sys.argv[2]

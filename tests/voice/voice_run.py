@@ -4,7 +4,7 @@
     voice_run.py PROGRAM WORKDIR [SECONDS]
 
 Runs inside a desktop of its own (Xvfb, a D-Bus session with the AT-SPI bus;
-see run_voice.sh) and starts a window manager. Each case starts PROGRAM in a
+see desktop/voice.py) and starts a window manager. Each case starts PROGRAM in a
 runtime folder of its own, where the program's speech library starts a
 speech-dispatcher of its own, whose one output module (sd_generic) writes
 each text it is asked to say into a file, with its language, and "done" a
@@ -24,22 +24,23 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from checks import check, summary  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop.harness import check, summary  # noqa: E402
+from desktop.points import POINTS  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WORKDIR = sys.argv[2]
 WAIT = float(sys.argv[3]) if len(sys.argv) > 3 else 15.0
 TITLES = {"ru": "Закон Кулона", "en": "Coulomb's Law"}
 
-# Client pixels at 100 %, from the layout's twips (15 to a pixel).
-LABEL2 = (84, 28)          # «Заряд1=q1»
-LABEL7 = (260, 20)         # «Силы»
-HSCROLL1_RIGHT = (146, 96)  # the right arrow of q1's scroll bar
-TEST_BOX = (600, 20)       # «Тест сила Кулона», Check1
-NEXT = (560, 100)          # «Следующий вопрос»
-ANSWER = (560, 132)        # «Ввод ответа»
-EXIT = (688, 160)          # «Выход»
+# Client pixels at 100 % (desktop/points.py).
+LABEL2 = POINTS["caption"]               # «Заряд1=q1»
+LABEL7 = POINTS["forces_caption"]        # «Силы»
+HSCROLL1_RIGHT = POINTS["q1_right_arrow"]  # the right arrow of q1's scroll bar
+TEST_BOX = POINTS["test_box"]            # «Тест сила Кулона», Check1
+NEXT = POINTS["next_button"]             # «Следующий вопрос»
+ANSWER = POINTS["answer_button"]         # «Ввод ответа»
+EXIT = POINTS["exit_button"]             # «Выход»
 
 GREETING = "Кликни мышкой на любом объекте. Желаю удачи!"
 LABEL7_TEXT = "Сила ВЗАИМОДЕЙСТВИЯ между двумя неподвижными точечными зарядами"

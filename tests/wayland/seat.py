@@ -1,30 +1,33 @@
 #!/usr/bin/env python3
-"""A mouse and a keyboard for the Wayland run: one virtual pointer and one
-virtual keyboard (the compositor's zwlr_virtual_pointer_manager_v1 and
-zwp_virtual_keyboard_manager_v1, which sway offers), driven by commands on
-standard input, one a line, until the input ends:
+"""A keyboard, and a hand's glides of the mouse, for the Wayland test: one
+virtual keyboard and one virtual pointer (the compositor's
+zwp_virtual_keyboard_manager_v1 and zwlr_virtual_pointer_manager_v1, which
+sway offers), driven by commands on standard input, one a line, until the
+input ends:
 
-    move X Y      the pointer to X, Y (pixels of the output layout)
-    glide X Y N   the pointer from where it is to X, Y in N motions, as a
-                  hand moves a mouse, which a fast mouse's compositor sends
-                  several to a frame (here all but the last in fives)
-    click         the left button pressed and released
-    press         the left button pressed (and held: a drag)
-    release       the left button released
-    wheel STEPS   the wheel turned STEPS notches (negative: away from the user)
-    key NAME      a key pressed and released: a digit, Return, Escape, plus,
-                  minus, equal, Left, Right
-    ctrl NAME     the same with Ctrl held
-    sync          answered by a line "ok" on standard output once the
-                  compositor has taken everything sent before it
+    glide X0 Y0 X1 Y1 N  the pointer from X0, Y0 to X1, Y1 in N motions, as a
+                         hand moves a mouse, which a fast mouse's compositor
+                         sends several to a frame (here all but the last in
+                         fives)
+    key NAME             a key pressed and released: a digit, Return, Escape,
+                         plus, minus, equal, Left, Right
+    ctrl NAME            the same with Ctrl held
+    sync                 answered by a line "ok" on standard output once the
+                         compositor has taken everything sent before it
 
-The same keyboard and pointer serve the whole run: a client misses the first
-key of a keyboard it has not seen before, so the keyboard is introduced with
-a Shift tap when it is made.
+Everything else the test does with the pointer (moves, clicks, a held
+button) goes through sway's own `seat - cursor` commands. Those cannot do
+what is here: sway has no command that types a key, and each cursor
+command is one motion in a frame of its own, never several to a frame.
+
+The same keyboard serves the whole run: a client misses the first key of a
+keyboard it has not seen before, so the keyboard is introduced with a Shift
+tap when it is made.
 
 It speaks the Wayland wire protocol itself over $WAYLAND_DISPLAY (a socket
 name in $XDG_RUNTIME_DIR, or a path), so it needs nothing beyond python3.
-Usage: seat.py WIDTH HEIGHT   (the size of the output layout)
+The pointer's motions are in pixels of the output layout.
+Usage: seat.py [WIDTH HEIGHT]   (the output layout's size; 1280 x 1024 unless given)
 """
 import os
 import socket
@@ -32,7 +35,6 @@ import struct
 import sys
 import time
 
-BTN_LEFT = 0x110
 # The keys of the keyboard: keysym name and evdev code (the X keycode less 8).
 KEYS = {"Shift_L": 42, "1": 2, "2": 3, "3": 4, "0": 11, "minus": 12, "equal": 13, "plus": 78,
         "Return": 28, "Escape": 1, "Left": 105, "Right": 106}
@@ -99,7 +101,7 @@ def string(text):
 
 
 def main():
-    width, height = int(sys.argv[1]), int(sys.argv[2])
+    width, height = (int(sys.argv[1]), int(sys.argv[2])) if len(sys.argv) == 3 else (1280, 1024)
     wl = Connection()
     registry = wl.new_id()
     wl.send(1, 1, struct.pack("<I", registry))  # wl_display.get_registry
@@ -124,8 +126,7 @@ def main():
         return obj
 
     seat = bind("wl_seat", 1)
-    # Version 2 has the wheel's notches.
-    manager = bind("zwlr_virtual_pointer_manager_v1", min(2, globals_["zwlr_virtual_pointer_manager_v1"][1]))
+    manager = bind("zwlr_virtual_pointer_manager_v1", 1)
     pointer = wl.new_id()
     wl.send(manager, 0, struct.pack("<II", seat, pointer))  # create_virtual_pointer
     keyboards = bind("zwp_virtual_keyboard_manager_v1", 1)
@@ -154,44 +155,19 @@ def main():
     def frame():
         wl.send(pointer, 4)
 
-    def motion(x, y):
-        wl.send(pointer, 1, struct.pack("<IIIII", now(), x, y, width, height))
-        frame()
-
-    def button(state):
-        wl.send(pointer, 2, struct.pack("<III", now(), BTN_LEFT, state))
-        frame()
-
-    at = (0, 0)
-
     for line in sys.stdin:
         words = line.split()
         if not words:
             continue
-        if words[0] == "move":
-            at = (int(words[1]), int(words[2]))
-            motion(*at)
-        elif words[0] == "glide":
-            to, steps = (int(words[1]), int(words[2])), int(words[3])
+        if words[0] == "glide":
+            start, to, steps = (int(words[1]), int(words[2])), (int(words[3]), int(words[4])), int(words[5])
             for step in range(1, steps + 1):
-                x, y = at[0] + (to[0] - at[0]) * step // steps, at[1] + (to[1] - at[1]) * step // steps
+                x = start[0] + (to[0] - start[0]) * step // steps
+                y = start[1] + (to[1] - start[1]) * step // steps
                 wl.send(pointer, 1, struct.pack("<IIIII", now(), x, y, width, height))
                 if step % 5 == 0 or step == steps:
                     frame()
                     time.sleep(0.002)
-            at = to
-        elif words[0] == "click":
-            button(1)
-            button(0)
-        elif words[0] == "press":
-            button(1)
-        elif words[0] == "release":
-            button(0)
-        elif words[0] == "wheel":
-            steps = int(words[1])
-            wl.send(pointer, 5, struct.pack("<I", 0))  # axis_source: wheel
-            wl.send(pointer, 7, struct.pack("<IIiI", now(), 0, steps * 15 * 256, steps))  # axis_discrete
-            frame()
         elif words[0] == "key":
             tap(words[1])
         elif words[0] == "ctrl":

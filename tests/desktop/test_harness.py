@@ -1,0 +1,62 @@
+"""The harness's own rules: when a skip is a failure, and the table of
+points as the bash scripts read it."""
+import io
+import os
+import subprocess
+import sys
+import unittest
+from contextlib import redirect_stdout
+from unittest import mock
+
+from desktop import harness, points
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class Skip(unittest.TestCase):
+    # CI's value, and whether a skip fails there.
+    CASES = [(None, False), ("", False), ("false", False), ("False", False), ("true", True), ("1", True),
+             ("yes", True)]
+
+    def environment(self, value):
+        env = {k: v for k, v in os.environ.items() if k != "CI"}
+        if value is not None:
+            env["CI"] = value
+        return mock.patch.dict(os.environ, env, clear=True)
+
+    def test_skip(self):
+        for value, fails in self.CASES:
+            with self.subTest(CI=value), self.environment(value), redirect_stdout(io.StringIO()) as out:
+                with self.assertRaises(SystemExit) as ended:
+                    harness.skip("sway is not installed")
+                self.assertEqual(ended.exception.code, 1 if fails else harness.SKIP_RETURN_CODE)
+                self.assertTrue(out.getvalue().startswith("FAIL: " if fails else "SKIP: "), out.getvalue())
+
+    def test_skipped_case_counts_as_failed_under_ci(self):
+        for value, fails in self.CASES:
+            with self.subTest(CI=value), self.environment(value), redirect_stdout(io.StringIO()):
+                before = harness.failed
+                self.assertEqual(harness.skip_case("openbox is not installed"), not fails)
+                self.assertEqual(harness.failed - before, 1 if fails else 0)
+        harness.failed = 0
+
+    def test_bash_skip_is_the_same(self):
+        """tests/support/harness.sh forwards to the same skip."""
+        script = 'source "%s"; skip "xdotool is not installed"' % os.path.join(HERE, "..", "support", "harness.sh")
+        for value, fails in self.CASES:
+            with self.subTest(CI=value), self.environment(value):
+                done = subprocess.run(["bash", "-c", script], capture_output=True, text=True)
+                self.assertEqual(done.returncode, 1 if fails else harness.SKIP_RETURN_CODE, done.stdout)
+
+
+class Points(unittest.TestCase):
+    def test_bash_reads_every_point_whole(self):
+        script = 'eval "$(%s %s)"; ' % (sys.executable, os.path.join(HERE, "points.py")) + \
+            "; ".join("echo %s ${%s[*]}" % (name, name) for name in points.POINTS)
+        done = subprocess.run(["bash", "-c", script], capture_output=True, text=True, check=True)
+        read = {line.split()[0]: tuple(int(v) for v in line.split()[1:]) for line in done.stdout.splitlines()}
+        self.assertEqual(read, points.POINTS)
+
+
+if __name__ == "__main__":
+    unittest.main()
