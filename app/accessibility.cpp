@@ -2,7 +2,7 @@
 
 #include "app/announcement.h"
 #include "app/formbuilder.h"
-#include "app/promptguard.h"
+#include "input/promptguard.h"
 #include "info/texts.h"
 #include "picture/description.h"
 #include "picture/picturebox.h"

@@ -4,8 +4,6 @@
 #include "app/decorationlayer.h"
 #include "app/focusring.h"
 #include "app/fontfaces.h"
-#include "app/optionkeys.h"
-#include "app/scrollbarkeys.h"
 #include "app/zoomstyle.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
@@ -239,7 +237,6 @@ QWidget *scrollBar(const layout::Control &c, QWidget *parent)
     bar->setInvertedControls(false); // Right and Page Down increase
     bar->setTracking(false);         // the change comes on release; dragging is reported apart
     bar->setFocusPolicy(Qt::StrongFocus);
-    new ScrollBarKeys(bar);
     return bar;
 }
 
@@ -441,7 +438,6 @@ private:
         for (const auto &c : table)
             if (c.kind == layout::Kind::TextBox && c.in == layout::Container::Picture)
                 controlOf(m_controls, c)->setFocusPolicy(Qt::NoFocus);
-        new OptionKeys({m_controls.Option1, m_controls.Option2});
         auto *focusRing = new FocusRing(m_window);
         for (const auto &c : table)
             if (c.kind != layout::Kind::Label)

@@ -1,6 +1,6 @@
 #include "picture/picturebox.h"
 
-#include "picture/clickwatcher.h"
+#include "input/clickwatcher.h"
 #include "picture/twips.h"
 
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "picture/keyrepeats.h"
+#include "input/keyrepeats.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
