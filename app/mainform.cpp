@@ -222,7 +222,7 @@ void MainForm::keepOnScreen()
 {
     const QScreen *s = screen();
     if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        || !zoom::movesWindows(windowSystem()))
+        || !windowSystemNamed(windowSystem()).movesWindows)
         return;
     const QRect available = s->availableGeometry();
     const QRect frame = geometry().marginsAdded(frameMargins());

@@ -2,6 +2,7 @@
 
 #include "app/formbuilder.h"
 #include "app/layout.h"
+#include "app/platform.h"
 
 namespace zoom {
 
@@ -24,17 +25,9 @@ int largestFitting(const QSize &available, const QSize &frame)
     return largest;
 }
 
-bool isWayland(const QString &windowSystem)
-{
-    // "wayland", and the plugin's variants "wayland-egl", "wayland-brcm"...
-    return windowSystem.startsWith(QLatin1String("wayland"));
-}
-
 QMargins countedFrame(const QString &windowSystem, const QMargins &reported)
 {
-    if (reported.isNull() && isWayland(windowSystem))
-        return AssumedWaylandFrame;
-    return reported;
+    return reported.isNull() ? windowSystemNamed(windowSystem).unreportedFrame : reported;
 }
 
 } // namespace zoom
