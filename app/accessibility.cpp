@@ -1,7 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/announcement.h"
-#include "app/formbuilder.h"
+#include "app/layout.h"
 #include "input/promptguard.h"
 #include "info/texts.h"
 #include "picture/description.h"

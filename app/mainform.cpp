@@ -145,16 +145,12 @@ void MainForm::setZoom(int percent)
     // (a compositor may, when a dialog opens) gets this one instead.
     setMinimumSize(zoom::clientSize(percent));
     // The layout with what the form state puts elsewhere: the panel's text
-    // at the size the program gave it, so that the panel takes one font and
-    // not the row's first; then the boxes the program moved.
-    std::vector<layout::Control> table = layout::controls();
+    // at the size the program gave it, and the boxes the program moved.
+    FormOverrides overrides;
     if (InfoFontSize)
-        for (layout::Control &c : table)
-            if (controlOf(*this, c) == Text12)
-                c.font.points = *InfoFontSize;
-    zoomForm(this, *this, zoom::factor(percent), table);
-    for (auto it = m_movedLefts.cbegin(); it != m_movedLefts.cend(); ++it)
-        moveInPicture(it.key(), it.value());
+        overrides.panelPoints = *InfoFontSize;
+    overrides.pictureLefts = m_movedLefts;
+    zoomForm(this, *this, zoom::factor(percent), overrides);
     setUpdatesEnabled(true);
     keepOnScreen();
     refitPrompt();

@@ -182,7 +182,7 @@ private:
     QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left
     // edges in twips, so that a zoom puts them back there.
-    QHash<QWidget *, float> m_movedLefts;
+    QHash<const QWidget *, float> m_movedLefts;
 
     // Form state.
     model::ChargeModel m_charges;

@@ -1,14 +1,15 @@
 #include "app/zoom.h"
 
-#include "app/formbuilder.h"
 #include "app/layout.h"
 #include "app/platform.h"
+#include "picture/twips.h"
 
 namespace zoom {
 
 QSize clientSize(int percent)
 {
-    return formClientRect(factor(percent)).size();
+    // The layout's client area in twips, at the zoom.
+    return twips::Scale(factor(percent)).toPixelRect(0, 0, layout::ClientWidth, layout::ClientHeight).size();
 }
 
 bool fits(int percent, const QSize &available, const QSize &frame)
