@@ -7,24 +7,14 @@
 class QKeyEvent;
 
 // The program's one answer to "is this key press a repeat of a key held
-// down?", which the held-key rule and the click rule ask
-// (KeyRepeats::isRepeat). A press is a repeat:
-//
-// - on Windows, when the system's own message of it says that the key was
-//   already down (the previous-state bit of WM_KEYDOWN), and only then. The
-//   toolkit's own mark is wrong there after a modal dialog: it takes every
-//   press of a key whose release it did not see for a repeat, and a quick
-//   Return that closes the answer prompt goes up while the prompt is going,
-//   unseen. Under Wine the next press of Return, on "Следующий вопрос" or in
-//   the next prompt, then came as a repeat and did nothing;
-// - elsewhere, when the toolkit marks it so, or when it bears the very time
-//   stamp of its key's last release: X sends a held key as pairs of a release
-//   and a press of one time, and the toolkit misses a pair whose press is not
-//   yet queued when it reads the release (under Wayland the toolkit makes the
-//   repeats itself and marks them).
-//
-// The Windows messages are read in every build, so that tests elsewhere can
-// replay them.
+// down?" (isRepeat), which HeldKeys and VoiceKeys ask. A press is a repeat:
+// - on Windows, when the system's own message says the key was already down
+//   (bit 30 of WM_KEYDOWN), and only then: Qt's own mark takes a quick press
+//   after a modal dialog for a repeat;
+// - elsewhere, when Qt marks it so, or when it bears the very time stamp of
+//   its key's last release (X sends a held key as such pairs, and Qt misses
+//   some).
+// The Windows messages are read in every build, so that tests replay them.
 class KeyRepeats : public QObject, public QAbstractNativeEventFilter
 {
 public:

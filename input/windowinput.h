@@ -11,31 +11,22 @@ class VoiceKeys;
 class ZoomKeys;
 
 // What a key, the mouse or the window system does in the main window: the
-// place to start reading. installWindowInput puts every filter of it in place.
-//
-// Application-wide filters see an event before the widget it is sent to and
-// before that widget's own filters, the last installed first. A key press is
-// seen
-//   1. by the window's ZoomKeys and VoiceKeys, which take the zoom's keys and
-//      Ctrl+wheel (also the same keys from the answer prompt, which types
-//      none of them) and F2 and F3;
-//   2. then by HeldKeys, which keeps a repeat of a held key from pressing,
-//      clicking, accepting or cancelling anything (a held arrow still moves a
-//      scroll bar on, a held Ctrl+Plus zooms on);
-//   3. last by KeyRepeats, the one rule of what a repeat is, which only notes
-//      each key's release and the window system's own word on each press.
-// Besides, as a native filter, CloseRequests hears the window system's close
-// before the toolkit can drop it under the prompt.
-//
-// Then the filters of single controls: ScrollBarKeys on each scroll bar,
-// OptionKeys on the option buttons, and the click rule (ClickWatcher) on the
-// text boxes and captions; the picture has a click rule of its own
-// (PictureBox). The window's listeners come after them, so that they see the
-// keys that these take: the focus ring and the voices of the steps and the
-// panel (app/).
-//
-// "The prompt is open" has one answer, PromptGuard::blocks: every handler of
-// the window, every screen-reader action and the zoom's keys ask it.
+// place to start reading. installWindowInput puts every filter in place, and
+// an event meets them in this order:
+//   1. the window's ZoomKeys and VoiceKeys (application-wide): the zoom's keys
+//      and Ctrl+wheel, F2 and F3;
+//   2. HeldKeys (application-wide): no repeat of a held key presses, clicks,
+//      accepts or cancels anything;
+//   3. KeyRepeats (application-wide): the one rule of what a repeat is; it
+//      only notes releases and the window system's word on each press;
+//   4. the controls' own: ScrollBarKeys, OptionKeys and the click rule
+//      (ClickWatcher) of the text boxes and captions (the picture has its
+//      own, PictureBox); then the window's listeners, installed after them
+//      (the focus ring, the voices of the steps and the panel, app/).
+// CloseRequests, a native filter, hears the window system's close before the
+// toolkit can drop it under the prompt. "The prompt is open" is
+// PromptGuard::blocks, which the handlers, the screen-reader actions and the
+// zoom's keys ask.
 
 struct WindowControls
 {
