@@ -111,6 +111,28 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
 };
 
+// A button on the window's background, in front of the decorations, whose
+// outlines it hides where it stands: it fills its background itself before
+// it paints. Filled by the toolkit, it would count among the window's opaque
+// controls, whose union the toolkit works out again at every move of a box
+// in the picture.
+template<typename Button>
+class OverDecorations : public Button
+{
+public:
+    using Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(event->rect(), this->palette().brush(this->backgroundRole()));
+        }
+        Button::paintEvent(event);
+    }
+};
+
 // A borderless box in the picture that starts empty shows nothing but its
 // background until its first text, yet the toolkit measures its font each time
 // the font is set and each time the box is painted, and so loads a font that
@@ -227,9 +249,7 @@ QWidget *picture(const layout::Control &, QWidget *parent)
 
 QWidget *optionButton(const layout::Control &c, QWidget *parent)
 {
-    // In front of the decorations, whose outlines it hides where it stands.
-    auto *option = new QRadioButton(parent);
-    option->setAutoFillBackground(true);
+    auto *option = new OverDecorations<QRadioButton>(parent);
     setColour(option, QPalette::Button, c.background); // a button fills with this role
     setColour(option, QPalette::Window, c.background);
     return option;
@@ -237,8 +257,7 @@ QWidget *optionButton(const layout::Control &c, QWidget *parent)
 
 QWidget *checkBox(const layout::Control &c, QWidget *parent)
 {
-    auto *box = new QCheckBox(layout::shownText(c), parent);
-    box->setAutoFillBackground(true); // in front of the decorations, as an option button
+    auto *box = new OverDecorations<QCheckBox>(layout::shownText(c), parent);
     setColour(box, QPalette::WindowText, c.foreground);
     setColour(box, QPalette::Button, c.background);
     setColour(box, QPalette::Window, c.background);
