@@ -1,8 +1,8 @@
 #include "app/accessibility.h"
 
 #include "app/announcement.h"
-#include "app/formbuilder.h"
-#include "app/promptguard.h"
+#include "app/layout.h"
+#include "input/promptguard.h"
 #include "info/texts.h"
 #include "picture/description.h"
 #include "picture/picturebox.h"

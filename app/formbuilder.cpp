@@ -4,8 +4,6 @@
 #include "app/decorationlayer.h"
 #include "app/focusring.h"
 #include "app/fontfaces.h"
-#include "app/optionkeys.h"
-#include "app/scrollbarkeys.h"
 #include "app/zoomstyle.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
@@ -239,7 +237,6 @@ QWidget *scrollBar(const layout::Control &c, QWidget *parent)
     bar->setInvertedControls(false); // Right and Page Down increase
     bar->setTracking(false);         // the change comes on release; dragging is reported apart
     bar->setFocusPolicy(Qt::StrongFocus);
-    new ScrollBarKeys(bar);
     return bar;
 }
 
@@ -374,7 +371,7 @@ public:
         stackAndOrder(table);
         nameControls(m_controls, table);
         watchFocus(table);
-        zoomForm(m_window, m_controls, 1.0, table);
+        zoomForm(m_window, m_controls, 1.0, {}, table);
     }
 
 private:
@@ -441,7 +438,6 @@ private:
         for (const auto &c : table)
             if (c.kind == layout::Kind::TextBox && c.in == layout::Container::Picture)
                 controlOf(m_controls, c)->setFocusPolicy(Qt::NoFocus);
-        new OptionKeys({m_controls.Option1, m_controls.Option2});
         auto *focusRing = new FocusRing(m_window);
         for (const auto &c : table)
             if (c.kind != layout::Kind::Label)
@@ -463,7 +459,8 @@ void buildForm(QWidget *window, FormControls &controls, const std::vector<layout
     FormBuilder(window, controls).build(table);
 }
 
-void zoomForm(QWidget *window, const FormControls &controls, double zoom, const std::vector<layout::Control> &table)
+void zoomForm(QWidget *window, const FormControls &controls, double zoom, const FormOverrides &overrides,
+              const std::vector<layout::Control> &table)
 {
     // The style first, so that the controls are placed with its sizes. The
     // window is built with the application's own and keeps it up to its
@@ -498,14 +495,22 @@ void zoomForm(QWidget *window, const FormControls &controls, double zoom, const 
             static_cast<QLineEdit *>(w)->setTextMargins(side, edge, side, edge);
         }
         QRect geometry = formGeometry(c.at, zoom);
-        if (c.in == layout::Container::Picture)
-            geometry.translate(controls.Picture1->contentsRect().topLeft());
+        if (c.in == layout::Container::Picture) {
+            const QPoint inner = controls.Picture1->contentsRect().topLeft();
+            geometry.translate(inner);
+            const auto moved = overrides.pictureLefts.constFind(w);
+            if (moved != overrides.pictureLefts.cend())
+                geometry.moveLeft(inner.x() + qRound(scale.toPixels(*moved)));
+        }
         w->setGeometry(geometry);
         // The font last. The panel lays out its text again whenever its font
         // or the width of its text changes; that width takes the style's
         // scroll bar at the new zoom only as the panel is placed. Given its
         // font first, the panel would lay out its text three times.
-        w->setFont(makeFont(c.font, zoom));
+        layout::Font font = c.font;
+        if (c.kind == layout::Kind::Panel && overrides.panelPoints)
+            font.points = *overrides.panelPoints;
+        w->setFont(makeFont(font, zoom));
     }
 
     const QRect client = formClientRect(zoom);
@@ -530,9 +535,4 @@ QRect formClientRect(double zoom)
 double formPointSize(double points, double zoom)
 {
     return points * zoom;
-}
-
-QWidget *controlOf(const FormControls &controls, const layout::Control &row)
-{
-    return std::visit([&controls](auto member) -> QWidget * { return controls.*member; }, row.member);
 }

@@ -3,7 +3,10 @@
 #include "app/formcontrols.h"
 #include "app/layout.h"
 
+#include <QHash>
 #include <QRect>
+
+#include <optional>
 
 #include <vector>
 
@@ -24,17 +27,24 @@ class QWidget;
 void buildForm(QWidget *window, FormControls &controls,
                const std::vector<layout::Control> &table = layout::controls());
 
-// Places a built form at a zoom (1 at 100 %, 2 at 200 %): every control's
-// geometry and font from its row, the picture's drawing scale and border, the
-// panel's border, the decorations, the toolkit style's sizes (one ZoomStyle,
-// set on the window and every widget in it at the first zoom other than 1,
-// and given every zoom after that) and the window's font; then the
-// client area takes the zoomed size, unless the window is maximised or full
-// screen. Nothing else of the controls changes: their texts, values, states,
-// the focus and the picture's drawing stay. The boxes that the program moves
-// inside the picture go back to their rows' positions, and the panel gets its
-// row's font; the window puts them where its state says.
-void zoomForm(QWidget *window, const FormControls &controls, double zoom,
+// What the window's state puts elsewhere than the layout table: the panel's
+// font size in points at 100 %, and the left edges (twips of the picture's
+// inner area) of the boxes the program has moved inside the picture.
+struct FormOverrides
+{
+    std::optional<double> panelPoints;
+    QHash<const QWidget *, float> pictureLefts;
+};
+
+// Places a built form at a zoom (1 at 100 %, 2 at 200 %), in one pass: every
+// control's geometry and font from its row or from `overrides`, the picture's
+// drawing scale and border, the panel's border, the decorations, the toolkit
+// style's sizes (one ZoomStyle, set on the window and every widget in it at
+// the first zoom other than 1, and given every zoom after that) and the
+// window's font; then the client area takes the zoomed size, unless the
+// window is maximised or full screen. Nothing else of the controls changes:
+// their texts, values, states, the focus and the picture's drawing stay.
+void zoomForm(QWidget *window, const FormControls &controls, double zoom, const FormOverrides &overrides = {},
               const std::vector<layout::Control> &table = layout::controls());
 
 // The builder's one mapping from layout twips to the window's pixels at a
@@ -43,6 +53,3 @@ QRect formGeometry(const layout::Rect &twips, double zoom = 1.0);
 // The window's client area at a zoom.
 QRect formClientRect(double zoom = 1.0);
 double formPointSize(double points, double zoom = 1.0);
-
-// The control that a row of the table made (nullptr before buildForm).
-QWidget *controlOf(const FormControls &controls, const layout::Control &row);

@@ -1,6 +1,15 @@
 #include "app/layout.h"
 
+#include "picture/picturebox.h"
+
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <cstring>
 #include <stdexcept>
@@ -282,6 +291,11 @@ const std::vector<Decoration> &decorations()
         {"Line15", S::Line, 5640, 2040, 6720, 2040, Blue},
     };
     return table;
+}
+
+QWidget *controlOf(const FormControls &controls, const Control &row)
+{
+    return std::visit([&controls](auto member) -> QWidget * { return controls.*member; }, row.member);
 }
 
 } // namespace layout

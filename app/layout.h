@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+class QWidget;
+
 // The window's fixed layout. Every position and size is in twips of the
 // container's inner area (the window's client area, or the picture's inner
 // area for the boxes inside it); the form builder converts them.
@@ -65,6 +67,9 @@ struct Control
     bool border = true;               // text boxes: false for the borderless ones
     int minimum = 0, maximum = 0, value = 0; // scroll bars
 };
+
+// The control that a row made in `controls` (nullptr before buildForm).
+QWidget *controlOf(const FormControls &controls, const Control &row);
 
 // All controls, in the order in which they are stacked from back to front
 // within their container.

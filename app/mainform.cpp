@@ -6,15 +6,16 @@
 #include "app/layout.h"
 #include "app/narration.h"
 #include "app/panelvoice.h"
-#include "app/promptguard.h"
+#include "input/promptguard.h"
 #include "app/stepvoice.h"
 #include "app/zoom.h"
-#include "app/windowinput.h"
-#include "app/zoomkeys.h"
+#include "input/voicekeys.h"
+#include "input/windowinput.h"
+#include "input/zoomkeys.h"
 #include "info/lineends.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
-#include "picture/clickwatcher.h"
+#include "input/clickwatcher.h"
 #include "picture/picturebox.h"
 #include "picture/twips.h"
 #include "speech/spoken.h"
@@ -29,7 +30,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
 #include <QWindow>
@@ -65,10 +65,41 @@ MainForm::MainForm(Platform platform, QWidget *parent)
     buildForm(this, *this);
     // From the first frame on, as every zoom step sets it again.
     setMinimumSize(zoom::clientSize(m_zoom));
+    installInput();
     setUpSpeech();
     wireHandlers();
     Form_Load();
     Text1->setFocus(Qt::OtherFocusReason);
+}
+
+// Text boxes and captions have no click of their own: the click rule gives
+// them one. Every text box takes it, so that a double click on one never
+// reaches the window; those without a handler do nothing with it.
+std::vector<std::pair<QWidget *, void (MainForm::*)()>> MainForm::clicks()
+{
+    return {
+        {Text1, &MainForm::Text1_Click},   {Text2, &MainForm::Text2_Click},   {Text3, &MainForm::Text3_Click},
+        {Text4, &MainForm::Text4_Click},   {Text6, &MainForm::Text6_Click},   {Label1, &MainForm::Label1_Click},
+        {Label2, &MainForm::Label2_Click}, {Label3, &MainForm::Label3_Click}, {Label4, &MainForm::Label4_Click},
+        {Label5, &MainForm::Label5_Click}, {Label6, &MainForm::Label6_Click}, {Label7, &MainForm::Label7_Click},
+        {Text5, nullptr},                  {Text7, nullptr},                  {Text8, nullptr},
+        {Text9, nullptr},                  {Text10, nullptr},                 {Text11, nullptr},
+    };
+}
+
+// Every filter of the window's input (input/windowinput.h), before the
+// voices, which listen to the keys that the filters of the controls take.
+void MainForm::installInput()
+{
+    WindowControls controls;
+    controls.window = this;
+    for (const auto &click : clicks())
+        controls.clickable.push_back(click.first);
+    controls.scrollBars = {HScroll1, HScroll2, HScroll3};
+    controls.optionGroup = {Option1, Option2};
+    // The window system's close ends the program, also while the prompt is open.
+    controls.onClose = [this] { m_platform.endProgram(); };
+    m_input = installWindowInput(controls);
 }
 
 void MainForm::setUpSpeech()
@@ -114,16 +145,12 @@ void MainForm::setZoom(int percent)
     // (a compositor may, when a dialog opens) gets this one instead.
     setMinimumSize(zoom::clientSize(percent));
     // The layout with what the form state puts elsewhere: the panel's text
-    // at the size the program gave it, so that the panel takes one font and
-    // not the row's first; then the boxes the program moved.
-    std::vector<layout::Control> table = layout::controls();
+    // at the size the program gave it, and the boxes the program moved.
+    FormOverrides overrides;
     if (InfoFontSize)
-        for (layout::Control &c : table)
-            if (controlOf(*this, c) == Text12)
-                c.font.points = *InfoFontSize;
-    zoomForm(this, *this, zoom::factor(percent), table);
-    for (auto it = m_movedLefts.cbegin(); it != m_movedLefts.cend(); ++it)
-        moveInPicture(it.key(), it.value());
+        overrides.panelPoints = *InfoFontSize;
+    overrides.pictureLefts = m_movedLefts;
+    zoomForm(this, *this, zoom::factor(percent), overrides);
     setUpdatesEnabled(true);
     keepOnScreen();
     refitPrompt();
@@ -191,7 +218,7 @@ void MainForm::keepOnScreen()
 {
     const QScreen *s = screen();
     if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        || !zoom::movesWindows(windowSystem()))
+        || !windowSystemNamed(windowSystem()).movesWindows)
         return;
     const QRect available = s->availableGeometry();
     const QRect frame = geometry().marginsAdded(frameMargins());
@@ -322,22 +349,10 @@ void MainForm::wireHandlers()
                 (this->*handler)();
         };
     };
-    // Text boxes and captions have no click of their own: the click rule
-    // gives them one. Every text box takes it, so that a double click on one
-    // never reaches the window; those without a handler do nothing with it.
-    const std::pair<QWidget *, void (MainForm::*)()> clicks[] = {
-        {Text1, &MainForm::Text1_Click},   {Text2, &MainForm::Text2_Click},   {Text3, &MainForm::Text3_Click},
-        {Text4, &MainForm::Text4_Click},   {Text6, &MainForm::Text6_Click},   {Label1, &MainForm::Label1_Click},
-        {Label2, &MainForm::Label2_Click}, {Label3, &MainForm::Label3_Click}, {Label4, &MainForm::Label4_Click},
-        {Label5, &MainForm::Label5_Click}, {Label6, &MainForm::Label6_Click}, {Label7, &MainForm::Label7_Click},
-        {Text5, nullptr},                  {Text7, nullptr},                  {Text8, nullptr},
-        {Text9, nullptr},                  {Text10, nullptr},                 {Text11, nullptr},
-    };
-    for (const auto &[control, handler] : clicks) {
-        auto *watcher = new ClickWatcher(control);
-        if (handler)
-            connect(watcher, &ClickWatcher::clicked, this, guarded(handler));
-    }
+    const auto handlers = clicks();
+    for (size_t i = 0; i < handlers.size(); ++i)
+        if (handlers[i].second)
+            connect(m_input.clicks[i], &ClickWatcher::clicked, this, guarded(handlers[i].second));
     connect(Text12, &QTextEdit::textChanged, this, guarded(&MainForm::Text12_Change));
     connect(HScroll1, &QScrollBar::valueChanged, this, guarded(&MainForm::HScroll1_Change));
     connect(HScroll1, &QScrollBar::sliderMoved, this, guarded(&MainForm::HScroll1_Scroll));
@@ -356,19 +371,10 @@ void MainForm::wireHandlers()
     connect(Command4, &QPushButton::clicked, this, guarded(&MainForm::Command4_Click));
     connect(Command5, &QPushButton::clicked, this, guarded(&MainForm::Command5_Click));
 
-    // The voice's keys, in the window (the answer prompt keeps them from it).
-    // Shortcuts, not a filter: no other event passes through them.
-    auto *voiceKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    voiceKey->setAutoRepeat(false);
-    connect(voiceKey, &QShortcut::activated, m_narration, &Narration::toggle);
-    auto *againKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
-    againKey->setAutoRepeat(false);
-    connect(againKey, &QShortcut::activated, m_narration, &Narration::sayAgain);
-
-    // The window system's close ends the program, also while the prompt is open.
-    auto *zoomKeys = installWindowInput(this, [this] { m_platform.endProgram(); });
-    connect(zoomKeys, &ZoomKeys::zoomBy, this, &MainForm::zoomBy);
-    connect(zoomKeys, &ZoomKeys::zoomReset, this, [this] {
+    connect(m_input.voiceKeys, &VoiceKeys::toggle, m_narration, &Narration::toggle);
+    connect(m_input.voiceKeys, &VoiceKeys::sayAgain, m_narration, &Narration::sayAgain);
+    connect(m_input.zoomKeys, &ZoomKeys::zoomBy, this, &MainForm::zoomBy);
+    connect(m_input.zoomKeys, &ZoomKeys::zoomReset, this, [this] {
         if (m_zoom != zoom::Smallest)
             setZoom(zoom::Smallest);
     });

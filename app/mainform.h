@@ -2,6 +2,7 @@
 
 #include "app/formcontrols.h"
 #include "app/platform.h"
+#include "input/windowinput.h"
 #include "info/texts.h"
 #include "model/chargemodel.h"
 #include "picture/description.h"
@@ -92,8 +93,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void installInput();
     void setUpSpeech();
     void wireHandlers();
+    // Each text box and caption with its click handler (none for some).
+    std::vector<std::pair<QWidget *, void (MainForm::*)()>> clicks();
     // The zoom's keys and wheel: a step in or out, as far as the screen
     // allows, or back to 100 %.
     void zoomBy(int steps);
@@ -166,6 +170,7 @@ private:
     PromptPlace promptPlace() const;
 
     Platform m_platform;
+    WindowInput m_input;
     int m_zoom = 100;
     // The zoom that showAtZoom asked for, until the window is framed.
     int m_askedZoom = 0;
@@ -177,7 +182,7 @@ private:
     QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left
     // edges in twips, so that a zoom puts them back there.
-    QHash<QWidget *, float> m_movedLefts;
+    QHash<const QWidget *, float> m_movedLefts;
 
     // Form state.
     model::ChargeModel m_charges;

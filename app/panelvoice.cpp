@@ -1,7 +1,7 @@
 #include "app/panelvoice.h"
 
 #include "app/announcement.h"
-#include "app/promptguard.h"
+#include "input/promptguard.h"
 #include "speech/spoken.h"
 
 #include <QEvent>

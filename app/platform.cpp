@@ -170,3 +170,13 @@ Platform desktopPlatform()
     p.screenReaderRunning = screenReaderRunning;
     return p;
 }
+
+WindowSystem windowSystemNamed(const QString &name)
+{
+    WindowSystem system;
+    system.wayland = name.startsWith(QLatin1String("wayland"));
+    system.movesWindows = !system.wayland;
+    if (system.wayland)
+        system.unreportedFrame = AssumedWaylandFrame;
+    return system;
+}

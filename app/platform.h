@@ -52,6 +52,28 @@ struct Platform
     std::function<bool()> screenReaderRunning;
 };
 
+// How the window systems that the program runs under differ, told apart by
+// their names as QGuiApplication::platformName() gives them ("xcb",
+// "wayland", "windows", "offscreen"...; Platform::windowSystem stands in for
+// it in tests): the one place that reads the name (docs/platforms.md).
+struct WindowSystem
+{
+    // "wayland", and the plugin's variants "wayland-egl", "wayland-brcm"...
+    bool wayland = false;
+    // Whether the program can move its own window: not on Wayland, where the
+    // compositor alone places windows and keeps no position that the program
+    // could read.
+    bool movesWindows = true;
+    // The frame to count round a window whose frame the window system reports
+    // as none. On Wayland a compositor that draws the title bar itself tells
+    // the program nothing of it: counted as Qt's own title bar, 3 pixels at
+    // the sides and the foot and 30 at the top (AssumedWaylandFrame), which is
+    // as much as or more than the compositors draw. Elsewhere none.
+    QMargins unreportedFrame;
+};
+inline constexpr QMargins AssumedWaylandFrame{3, 30, 3, 3};
+WindowSystem windowSystemNamed(const QString &name);
+
 // The real desktop: QInputDialog, QApplication::beep, immediate exit, the
 // platform's voice (systemVoice) and its word on a screen reader.
 Platform desktopPlatform();

@@ -1,7 +1,7 @@
 #include "app/stepvoice.h"
 
 #include "app/announcement.h"
-#include "app/scrollbarkeys.h"
+#include "input/scrollbarkeys.h"
 #include "speech/spoken.h"
 
 #include <QCoreApplication>
@@ -57,18 +57,21 @@ bool StepVoice::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // Every press of a step key holds the bar, a first one or a repeat:
+        // a repeat comes only while the key is down.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && isScrollBarKey(key->key())) {
+        if (isScrollBarKey(key->key())) {
             m_keyHeld = true;
             m_rest.stop();
         }
         break;
     }
     case QEvent::KeyRelease: {
-        // Not at once: on a busy desktop a repeat of a held key can come as
-        // a release and a new press, and the press follows within moments.
+        // The rest starts, not the sentence: a repeat of a held key comes as
+        // a release and a new press, which follows within moments and stops
+        // it again.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && isScrollBarKey(key->key()) && m_keyHeld) {
+        if (isScrollBarKey(key->key()) && m_keyHeld) {
             m_keyHeld = false;
             if (m_moving == watched)
                 m_rest.start();

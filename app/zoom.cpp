@@ -1,13 +1,15 @@
 #include "app/zoom.h"
 
-#include "app/formbuilder.h"
 #include "app/layout.h"
+#include "app/platform.h"
+#include "picture/twips.h"
 
 namespace zoom {
 
 QSize clientSize(int percent)
 {
-    return formClientRect(factor(percent)).size();
+    // The layout's client area in twips, at the zoom.
+    return twips::Scale(factor(percent)).toPixelRect(0, 0, layout::ClientWidth, layout::ClientHeight).size();
 }
 
 bool fits(int percent, const QSize &available, const QSize &frame)
@@ -24,17 +26,9 @@ int largestFitting(const QSize &available, const QSize &frame)
     return largest;
 }
 
-bool isWayland(const QString &windowSystem)
-{
-    // "wayland", and the plugin's variants "wayland-egl", "wayland-brcm"...
-    return windowSystem.startsWith(QLatin1String("wayland"));
-}
-
 QMargins countedFrame(const QString &windowSystem, const QMargins &reported)
 {
-    if (reported.isNull() && isWayland(windowSystem))
-        return AssumedWaylandFrame;
-    return reported;
+    return reported.isNull() ? windowSystemNamed(windowSystem).unreportedFrame : reported;
 }
 
 } // namespace zoom

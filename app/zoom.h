@@ -31,23 +31,10 @@ bool fits(int percent, const QSize &available, const QSize &frame = QSize(0, 0))
 // screen too small for it.
 int largestFitting(const QSize &available, const QSize &frame = QSize(0, 0));
 
-// What the zoom knows of the window system, by its name as
-// QGuiApplication::platformName() gives it: "xcb", "wayland", "windows",
-// "offscreen"...
-bool isWayland(const QString &windowSystem);
-
 // The frame to count round the client area, given the frame margins that the
-// window system reports (none before the window is first shown). On Wayland a
-// compositor that draws the title bar itself tells the program nothing of it:
-// where none is reported there, the frame of Qt's own title bar is counted,
-// 3 pixels at the sides and the foot and 30 at the top, which is as much as or
-// more than the compositors draw.
+// window system reports (none before the window is first shown): those, or
+// where none are reported the frame that the window system draws unreported
+// (WindowSystem::unreportedFrame, app/platform.h). `windowSystem` is its name.
 QMargins countedFrame(const QString &windowSystem, const QMargins &reported);
-inline constexpr QMargins AssumedWaylandFrame{3, 30, 3, 3};
-
-// Whether the program can move its own window: not on Wayland, where the
-// compositor alone places windows and keeps no position that the program
-// could read.
-inline bool movesWindows(const QString &windowSystem) { return !isWayland(windowSystem); }
 
 } // namespace zoom

@@ -3,23 +3,14 @@
 #include <QHash>
 #include <QProxyStyle>
 
-// The toolkit's style at the window's zoom. The sizes it gives the parts of
-// the controls (scroll-bar arrows and thumb, check and option indicators,
-// frames, label spacing, the focus ring's width) are its own times the zoom,
-// to the nearest pixel. The parts it paints without text, scroll bars and the
-// check and option indicators, are painted as at 100 % and enlarged by the
-// zoom, as on a screen with that many device pixels to the pixel, so that
-// their arrows, ticks and dots grow with them. Everything else it paints as
-// usual, in the zoomed rectangles and with the zoomed fonts of the controls;
-// a plain box frame (the information panel's) as bands filled in the frame's
-// colour, the same device pixels as the base style's rings of one-pixel
-// lines, which cost it a stroke of every pixel of their length. A caption of
-// one line that the zoom's rounding of font sizes makes a few pixels wider
-// than its room is drawn with its letters that much closer together, whole,
-// rather than cut at its ends.
-//
-// The base is a fresh instance of the application's style; a widget uses this
-// one only once it is set on it (QWidget::setStyle does not pass it on).
+// The toolkit's style at the window's zoom (1 at 100 %), set by zoomForm on
+// the window and every widget in it. Promises: every size it gives a part of
+// a control is the base style's times the zoom, to the nearest pixel; the
+// parts without text (scroll bars, check and option indicators) look as at
+// 100 % enlarged by the zoom; a one-line caption too wide by the rounding of
+// font sizes is drawn whole, its letters closer together. Everything else is
+// the base style's (a fresh instance of the application's), in the zoomed
+// rectangles and fonts.
 class ZoomStyle : public QProxyStyle
 {
     Q_OBJECT

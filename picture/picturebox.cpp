@@ -1,6 +1,8 @@
 #include "picture/picturebox.h"
 
-#include "picture/clickwatcher.h"
+#include "input/clickwatcher.h"
+#include "picture/paintedbounds.h"
+#include "picture/primitivediff.h"
 #include "picture/twips.h"
 
 #include <QAccessibleWidget>
@@ -41,39 +43,78 @@ QColor toQColor(picture::Colour c)
     return QColor(picture::red(c), picture::green(c), picture::blue(c));
 }
 
+// Draws the primitives of one paint event in twips, with the picture's pen
+// (2 pixels wide times the zoom, round ends, no fill). Lines that follow one
+// another in one colour are stroked together: their outlines are filled as
+// one, which paints the pixels that each paints alone, for the cost of one
+// stroke.
+class PrimitivePainter
+{
+public:
+    PrimitivePainter(QPainter &painter, const QTransform &toWidget)
+        : m_painter(painter)
+        , m_toWidget(toWidget)
+    {
+        m_pen.setWidthF(picture::PenWidthTwips);
+        m_pen.setCapStyle(Qt::RoundCap);
+        m_pen.setJoinStyle(Qt::RoundJoin);
+        m_painter.setBrush(Qt::NoBrush);
+    }
+    ~PrimitivePainter() { flushLines(); }
+    PrimitivePainter(const PrimitivePainter &) = delete;
+    PrimitivePainter &operator=(const PrimitivePainter &) = delete;
+
+    const QPen &pen() const { return m_pen; }
+
+    void setColour(const QColor &colour)
+    {
+        if (colour == m_pen.color())
+            return;
+        flushLines();
+        m_pen.setColor(colour);
+    }
+
+    // Pixels drawn before, put at `topLeft` in widget pixels.
+    void copy(const QImage &pixels, const QPoint &topLeft)
+    {
+        flushLines();
+        m_painter.setWorldTransform(QTransform());
+        m_painter.drawImage(topLeft, pixels);
+        m_painter.setWorldTransform(m_toWidget);
+    }
+
+    void withPen(const picture::Primitive &p)
+    {
+        if (p.kind == picture::Primitive::Kind::Line) {
+            if (m_lines.empty())
+                m_painter.setPen(m_pen);
+            m_lines.emplace_back(p.x1, p.y1, p.x2, p.y2);
+            return;
+        }
+        flushLines();
+        m_painter.setPen(m_pen);
+        if (p.kind == picture::Primitive::Kind::Point)
+            m_painter.drawPoint(QPointF(p.x1, p.y1));
+        else
+            m_painter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
+    }
+
+private:
+    void flushLines()
+    {
+        if (!m_lines.empty())
+            m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+        m_lines.clear();
+    }
+
+    QPainter &m_painter;
+    QTransform m_toWidget;
+    QPen m_pen;
+    std::vector<QLineF> m_lines;
+};
+
 // The sunken border at 100 %: two rings of 1 pixel each.
 constexpr int BorderPixels = 2;
-
-// Points, lines and circles are drawn 2 pixels wide at 100 %; given in twips,
-// the pen grows with the zoom.
-const qreal PenWidthTwips = twips::fromPixels(2.0);
-
-bool sameShape(const picture::Primitive &a, const picture::Primitive &b)
-{
-    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.radius == b.radius;
-}
-
-bool samePrimitive(const picture::Primitive &a, const picture::Primitive &b)
-{
-    return sameShape(a, b) && a.colour == b.colour;
-}
-
-// The primitives that show, in drawing order: a primitive drawn again later
-// in the same place and shape has every one of its pixels painted over, in
-// whatever colour, so only the last of them is painted. The views draw each
-// charge's circle and centre point several times.
-std::vector<size_t> shownPrimitives(const picture::Primitives &primitives)
-{
-    std::vector<size_t> shown;
-    for (size_t i = 0; i < primitives.size(); ++i) {
-        bool paintedOver = false;
-        for (size_t j = i + 1; j < primitives.size() && !paintedOver; ++j)
-            paintedOver = sameShape(primitives[i], primitives[j]);
-        if (!paintedOver)
-            shown.push_back(i);
-    }
-    return shown;
-}
 
 } // namespace
 
@@ -105,7 +146,7 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setPrimitives(picture::Primitives primitives)
 {
     std::swap(m_primitives, primitives);
-    m_shown = shownPrimitives(m_primitives);
+    m_shown = picture::shownPrimitives(m_primitives);
     updateChanged(primitives, m_primitives);
 }
 
@@ -180,73 +221,10 @@ QTransform PictureBox::twipsToWidget() const
     return QTransform::fromTranslate(origin.x(), origin.y()).scale(m_scale.factor(), m_scale.factor());
 }
 
-namespace {
-
-// The widget pixels a primitive may paint, pen included. `toWidget` is a
-// scale and a shift, as twipsToWidget() gives, so the edges keep their order.
-QRect paintedBounds(const picture::Primitive &p, const QTransform &toWidget)
-{
-    qreal left = p.x1;
-    qreal top = p.y1;
-    qreal right = p.x1;
-    qreal bottom = p.y1;
-    switch (p.kind) {
-    case picture::Primitive::Kind::Point:
-        break;
-    case picture::Primitive::Kind::Circle:
-        left -= p.radius;
-        top -= p.radius;
-        right += p.radius;
-        bottom += p.radius;
-        break;
-    case picture::Primitive::Kind::Line:
-        left = std::min(p.x1, p.x2);
-        top = std::min(p.y1, p.y2);
-        right = std::max(p.x1, p.x2);
-        bottom = std::max(p.y1, p.y2);
-        break;
-    }
-    // Half the pen on every side, and as much again for the pixels that the
-    // pen's round ends and the rounding to whole device pixels may touch.
-    const qreal margin = PenWidthTwips;
-    const int x0 = qFloor((left - margin) * toWidget.m11() + toWidget.dx());
-    const int y0 = qFloor((top - margin) * toWidget.m22() + toWidget.dy());
-    const int x1 = qCeil((right + margin) * toWidget.m11() + toWidget.dx());
-    const int y1 = qCeil((bottom + margin) * toWidget.m22() + toWidget.dy());
-    return QRect(x0, y0, x1 - x0, y1 - y0);
-}
-
-} // namespace
-
 void PictureBox::updateChanged(const picture::Primitives &before, const picture::Primitives &after)
 {
-    // The primitives the two drawings have in common, in the same order (the
-    // longest such sequence), paint the same pixels in both. A pixel can
-    // look different only where one of the others paints, in the old drawing
-    // or the new one: everywhere else the same primitives paint it in the
-    // same order.
-    // A step of one control mostly leaves the start and the end of the
-    // drawing as they were: those parts are common as they stand, and the
-    // longest common sequence is sought only between them.
-    size_t head = 0;
-    while (head < before.size() && head < after.size() && samePrimitive(before[head], after[head]))
-        ++head;
-    size_t tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head
-           && samePrimitive(before[before.size() - 1 - tail], after[after.size() - 1 - tail]))
-        ++tail;
-    const picture::Primitive *b = before.data() + head;
-    const picture::Primitive *a = after.data() + head;
-    const size_t n = before.size() - head - tail;
-    const size_t m = after.size() - head - tail;
-    // common(i, j): the length of the longest common sequence of b[i..n)
-    // and a[j..m).
-    std::vector<size_t> table((n + 1) * (m + 1), 0);
-    const auto common = [&table, m](size_t i, size_t j) -> size_t & { return table[i * (m + 1) + j]; };
-    for (size_t i = n; i-- > 0;)
-        for (size_t j = m; j-- > 0;)
-            common(i, j) = samePrimitive(b[i], a[j]) ? common(i + 1, j + 1) + 1
-                                                     : std::max(common(i + 1, j), common(i, j + 1));
+    // A pixel can look different only where a changed primitive paints, in
+    // the old drawing or the new one.
     const QTransform toWidget = twipsToWidget();
     // Bounds that overlap become one rectangle: a few more pixels to paint,
     // far fewer steps of region arithmetic.
@@ -262,18 +240,8 @@ void PictureBox::updateChanged(const picture::Primitives &before, const picture:
         }
         rects.push_back(r);
     };
-    size_t i = 0;
-    size_t j = 0;
-    while (i < n || j < m) {
-        if (i < n && j < m && samePrimitive(b[i], a[j])) {
-            ++i;
-            ++j;
-        } else if (j == m || (i < n && common(i + 1, j) >= common(i, j + 1))) {
-            add(paintedBounds(b[i++], toWidget));
-        } else {
-            add(paintedBounds(a[j++], toWidget));
-        }
-    }
+    for (const picture::Primitive &p : picture::changedPrimitives(before, after))
+        add(picture::paintedBounds(p, toWidget));
     QRegion changed;
     for (const QRect &r : rects)
         changed += r;
@@ -323,121 +291,29 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // Filled here, so that a palette set from outside cannot change it.
     painter.fillRect(inner, Background);
 
-    // One mapping from twips to device-independent pixels at the zoom. The
-    // pen is given in twips, so it grows with the zoom.
-    const QTransform widgetToDevice = painter.deviceTransform();
+    // One mapping, from twips to widget pixels at the zoom; the painter adds
+    // the screen's device pixel ratio, so the drawing is made at full
+    // resolution.
     const QTransform toWidget = twipsToWidget();
+    const QTransform widgetToDevice = painter.deviceTransform();
     painter.setTransform(toWidget, true);
-
-    QPen pen;
-    pen.setWidthF(PenWidthTwips);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setBrush(Qt::NoBrush);
-    // Lines drawn with the pen that follow one another in one colour are
-    // stroked together: their outlines are filled as one, which paints the
-    // pixels that each paints alone, for the cost of one stroke.
-    std::vector<QLineF> run;
-    const auto drawRun = [&painter, &run] {
-        if (!run.empty())
-            painter.drawLines(run.data(), static_cast<int>(run.size()));
-        run.clear();
-    };
-    // Only what reaches the area to paint is drawn; the rest would be cut
-    // away pixel by pixel.
-    const QRegion &area = event->region();
-    // The lines drawn in the last paint event serve this one.
-    picture::Primitives linesBefore;
-    std::swap(linesBefore, m_drawnLines);
+    PrimitivePainter draw(painter, toWidget);
+    m_stamps.startPaint();
     for (const size_t i : m_shown) {
         const picture::Primitive &p = m_primitives[i];
-        if (!area.intersects(paintedBounds(p, toWidget)))
+        // Only what reaches the area to paint is drawn; the rest would be cut
+        // away pixel by pixel.
+        if (!event->region().intersects(picture::paintedBounds(p, toWidget)))
             continue;
-        const QColor colour = toQColor(p.colour);
-        if (colour != pen.color()) {
-            drawRun();
-            pen.setColor(colour);
-        }
-        const Stamp *stamp = p.kind == picture::Primitive::Kind::Point
-                                 ? nullptr
-                                 : stampFor(p, pen, toWidget, widgetToDevice, linesBefore);
-        if (stamp) {
-            drawRun();
-            painter.setWorldTransform(QTransform());
-            painter.drawImage(stamp->bounds.topLeft(), stamp->pixels);
-            painter.setWorldTransform(toWidget);
-            continue;
-        }
-        if (p.kind == picture::Primitive::Kind::Line) {
-            if (run.empty())
-                painter.setPen(pen);
-            run.emplace_back(p.x1, p.y1, p.x2, p.y2);
-            m_drawnLines.push_back(p);
-            continue;
-        }
-        drawRun();
-        painter.setPen(pen);
-        if (p.kind == picture::Primitive::Kind::Point)
-            painter.drawPoint(QPointF(p.x1, p.y1));
+        draw.setColour(toQColor(p.colour));
+        const picture::Stamps::Stamp *stamp = p.kind == picture::Primitive::Kind::Point
+                                                  ? nullptr
+                                                  : m_stamps.stampFor(p, draw.pen(), toWidget, widgetToDevice);
+        if (stamp)
+            draw.copy(stamp->pixels, stamp->bounds.topLeft());
         else
-            painter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
+            draw.withPen(p);
     }
-    drawRun();
-}
-
-// A wide pen costs the toolkit a path stroked and filled for every circle and
-// line, and most of them stand still while a charge changes. So a circle, and
-// a line drawn in the last paint event too (in `linesBefore` or from a stamp),
-// is drawn once, with the same pen
-// and the same mapping to device pixels, into an image of its own that lies
-// on whole device pixels, and its pixels are copied from there: without
-// smoothing every pixel is the pen's colour or untouched, and a shift by whole
-// device pixels changes none of them. Null where the primitive is to be drawn
-// with the pen: at a device scale that is no whole number, and for a line
-// that is new.
-const PictureBox::Stamp *PictureBox::stampFor(const picture::Primitive &p, const QPen &pen,
-                                              const QTransform &toWidget, const QTransform &widgetToDevice,
-                                              const picture::Primitives &linesBefore)
-{
-    const QTransform toDevice = toWidget * widgetToDevice;
-    const qreal dpr = widgetToDevice.m11();
-    if (widgetToDevice.type() > QTransform::TxScale || widgetToDevice.m22() != dpr || dpr != std::floor(dpr)
-        || dpr < 1)
-        return nullptr;
-    const QRect bounds = paintedBounds(p, toWidget);
-    auto stamp = std::find_if(m_stamps.begin(), m_stamps.end(), [&](const Stamp &s) {
-        return samePrimitive(s.primitive, p) && s.toDevice.m11() == toDevice.m11()
-               && s.toDevice.m22() == toDevice.m22()
-               && s.toDevice.dx() - std::floor(s.toDevice.dx()) == toDevice.dx() - std::floor(toDevice.dx())
-               && s.toDevice.dy() - std::floor(s.toDevice.dy()) == toDevice.dy() - std::floor(toDevice.dy())
-               && s.pixels.devicePixelRatio() == dpr && s.bounds == bounds;
-    });
-    if (stamp != m_stamps.end())
-        return &*stamp;
-    // A line that is new may be gone at the next step.
-    if (p.kind == picture::Primitive::Kind::Line
-        && std::none_of(linesBefore.begin(), linesBefore.end(),
-                        [&p](const picture::Primitive &l) { return samePrimitive(l, p); }))
-        return nullptr;
-    // Enough for the circles and the lines that stay in both views; the
-    // oldest goes first.
-    if (m_stamps.size() >= 32)
-        m_stamps.erase(m_stamps.begin());
-    Stamp made{p, toDevice, bounds, QImage(bounds.size() * dpr, QImage::Format_ARGB32_Premultiplied)};
-    made.pixels.setDevicePixelRatio(dpr);
-    made.pixels.fill(Qt::transparent);
-    QPainter stampPainter(&made.pixels);
-    stampPainter.translate(-bounds.topLeft());
-    stampPainter.setTransform(toWidget, true);
-    stampPainter.setPen(pen);
-    stampPainter.setBrush(Qt::NoBrush);
-    if (p.kind == picture::Primitive::Kind::Circle)
-        stampPainter.drawEllipse(QPointF(p.x1, p.y1), p.radius, p.radius);
-    else
-        stampPainter.drawLine(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
-    stampPainter.end();
-    m_stamps.push_back(std::move(made));
-    return &m_stamps.back();
 }
 
 // Taken, so that the release comes back here and the click rule sees it.

@@ -2,10 +2,10 @@
 
 #include "picture/colours.h"
 #include "picture/scene.h"
+#include "picture/stamps.h"
 #include "picture/twips.h"
 
 #include <QColor>
-#include <QImage>
 #include <QFrame>
 #include <QRect>
 #include <QTransform>
@@ -25,12 +25,10 @@ class QPainter;
 // outlines, no smoothing, everything clipped to the inner area, on the
 // background RGB(192, 255, 255) whatever the palette. The sunken border is 2
 // pixels wide times the zoom.
-// A new drawing repaints only where it differs from the last one: the pixels
-// of the primitives that changed, before and after, less the children that
-// cover them; a box moved inside the picture repaints it in the same paint
-// event. A circle, and a line that stays from one paint to the next, is drawn
-// once for each place, colour and scale, and its pixels are copied after
-// that.
+// A new drawing repaints only where it differs from the last one
+// (changedPrimitives, picture/primitivediff.h), less the children that cover
+// it; a box moved inside the picture repaints it in the same paint event.
+// Circles and lines that stay are copied from stamps (picture/stamps.h).
 // Clicks follow the program's click rule (ClickWatcher, without keys).
 // Screen readers see an image named by its tooltip, or by its accessibleName
 // while it has no tooltip (pictureBoxAccessible); a different tooltip is told
@@ -88,26 +86,12 @@ private:
     void updateChanged(const picture::Primitives &before, const picture::Primitives &after);
     void paintBorder(QPainter &painter);
 
-    // A circle's or a line's pixels at one scale of the device: drawn where
-    // it lies, with the picture's pen, inside `bounds` (device-independent
-    // pixels).
-    struct Stamp
-    {
-        picture::Primitive primitive;
-        QTransform toDevice;
-        QRect bounds;
-        QImage pixels;
-    };
-    const Stamp *stampFor(const picture::Primitive &p, const QPen &pen, const QTransform &toWidget,
-                          const QTransform &widgetToDevice, const picture::Primitives &linesBefore);
-
     picture::Primitives m_primitives;
     std::vector<size_t> m_shown; // indices of the primitives that show, in drawing order
     twips::Scale m_scale;
     QString m_toldToolTip; // the tooltip screen readers were last told of
     std::function<QString()> m_describe; // the description not built yet, if any
-    std::vector<Stamp> m_stamps; // the oldest first
-    picture::Primitives m_drawnLines; // drawn without a stamp in the last paint event
+    picture::Stamps m_stamps;
 };
 
 // The accessibility factory of PictureBox, for QAccessible::installFactory.

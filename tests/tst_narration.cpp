@@ -58,6 +58,8 @@ private slots:
     void theKeyTurnsItOnAndOff_data();
     void theKeyTurnsItOnAndOff();
     void theSecondKeySaysTheLastTextAgain();
+    void aHeldKeyActsOnce_data();
+    void aHeldKeyActsOnce();
     void theHelpNamesTheKeys();
     void voiceFromTheStart_data();
     void voiceFromTheStart();
@@ -215,6 +217,44 @@ void tst_Narration::theSecondKeySaysTheLastTextAgain()
     QCOMPARE(desktop.said.mid(2), (QStringList{m_notices->told.constLast(), m_notices->told.constLast(),
                                                m_notices->told.constLast()}));
     QCOMPARE(m_notices->told.size(), told); // said again, not told again
+}
+
+void tst_Narration::aHeldKeyActsOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("marked"); // the toolkit's repeat mark, or X's pairs of one time stamp
+    QTest::addColumn<QStringList>("said"); // after the voice was turned on
+    const QString off = QStringLiteral("Озвучивание выключено");
+    const QString again = info::greeting(); // the last text told, not the voice's state
+    QTest::newRow("F2 held, marked as repeated") << int(Qt::Key_F2) << true << QStringList{off};
+    QTest::newRow("F2 held, pairs of one time") << int(Qt::Key_F2) << false << QStringList{off};
+    QTest::newRow("F3 held, marked as repeated") << int(Qt::Key_F3) << true << QStringList{again};
+    QTest::newRow("F3 held, pairs of one time") << int(Qt::Key_F3) << false << QStringList{again};
+}
+
+void tst_Narration::aHeldKeyActsOnce()
+{
+    QFETCH(int, key);
+    QFETCH(bool, marked);
+    QFETCH(QStringList, said);
+
+    open();
+    this->key(Qt::Key_F2);
+    m_window.desktop.said.clear();
+    QWidget *focus = QApplication::focusWidget();
+    const auto send = [focus, key](QEvent::Type type, bool repeat, quint64 time) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(focus, &event);
+    };
+    // The first press acts, its repeats while the key is down do not.
+    send(QEvent::KeyPress, false, 1000);
+    for (quint64 time = 1500; time < 1700; time += 40) {
+        send(QEvent::KeyRelease, marked, time);
+        send(QEvent::KeyPress, marked, time);
+    }
+    send(QEvent::KeyRelease, false, 1800);
+    QCOMPARE(m_window.desktop.said, said);
 }
 
 void tst_Narration::theHelpNamesTheKeys()

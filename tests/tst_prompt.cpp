@@ -398,6 +398,7 @@ void tst_Prompt::aHeldKeyPressesNothing_data()
     QTest::newRow("Space on a test box") << "Check2" << int(Qt::Key_Space) << none << "ticked";
     QTest::newRow("an arrow on an option button") << "Option1" << int(Qt::Key_Down) << none << "option";
     QTest::newRow("Return on a readout") << "Text3" << int(Qt::Key_Return) << none << "explained";
+    QTest::newRow("Space on a readout") << "Text3" << int(Qt::Key_Space) << none << "explained";
 }
 
 void tst_Prompt::aHeldKeyPressesNothing()

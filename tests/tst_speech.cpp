@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 #include "app/announcement.h"
 #include "app/panelvoice.h"
-#include "app/promptguard.h"
+#include "input/promptguard.h"
 #include "app/stepvoice.h"
 #include "info/texts.h"
 #include "tests/support/answers.h"

@@ -769,7 +769,7 @@ void tst_Zoom::opensAtWhatFitsWithTheFrame()
     QTest::qWait(20);
     QCOMPARE(said.count(), asked > opens ? 1 : 0);
     QCOMPARE(stepped.count(), 0);
-    if (!zoom::isWayland(windowSystem))
+    if (!windowSystemNamed(windowSystem).wayland)
         QVERIFY2(smallScreen()->availableGeometry().contains(frameOf(form, frame)), qPrintable(show(frameOf(form, frame))));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
@@ -813,7 +813,7 @@ void tst_Zoom::stepsDownOnASmallerScreen()
     } else {
         QCOMPARE(stepped.count(), 0);
     }
-    if (!zoom::isWayland(windowSystem))
+    if (!windowSystemNamed(windowSystem).wayland)
         QTRY_VERIFY2(smallScreen()->availableGeometry().contains(frameOf(form, frame)),
                      qPrintable(show(frameOf(form, frame))));
 
@@ -968,8 +968,8 @@ void tst_Zoom::countedFrame_data()
     QTest::newRow("X11 framed") << "xcb" << OpenboxFrame << OpenboxFrame;
     QTest::newRow("Windows") << "windows" << QMargins(8, 31, 8, 8) << QMargins(8, 31, 8, 8);
     QTest::newRow("no window system") << "offscreen" << QMargins() << QMargins();
-    QTest::newRow("Wayland, the compositor draws the title bar") << "wayland" << QMargins() << zoom::AssumedWaylandFrame;
-    QTest::newRow("Wayland's other plugin names") << "wayland-egl" << QMargins() << zoom::AssumedWaylandFrame;
+    QTest::newRow("Wayland, the compositor draws the title bar") << "wayland" << QMargins() << AssumedWaylandFrame;
+    QTest::newRow("Wayland's other plugin names") << "wayland-egl" << QMargins() << AssumedWaylandFrame;
     QTest::newRow("Wayland, Qt draws the title bar: what it reports") << "wayland" << QMargins(4, 24, 4, 4)
                                                                        << QMargins(4, 24, 4, 4);
 }

@@ -1,6 +1,6 @@
-#include "app/zoomkeys.h"
+#include "input/zoomkeys.h"
 
-#include "app/promptguard.h"
+#include "input/promptguard.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

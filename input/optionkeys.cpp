@@ -1,6 +1,6 @@
-#include "app/optionkeys.h"
+#include "input/optionkeys.h"
 
-#include "picture/clickwatcher.h"
+#include "input/clickwatcher.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,6 +1,4 @@
-#include "picture/clickwatcher.h"
-
-#include "picture/keyrepeats.h"
+#include "input/clickwatcher.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,8 +40,7 @@ bool ClickWatcher::eventFilter(QObject *watched, QEvent *event)
         const bool clickKey = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
         if (!clickKey || !isPlainKey(key))
             break;
-        if (!KeyRepeats::isRepeat(key))
-            emit clicked();
+        emit clicked();
         return true;
     }
     case QEvent::MouseButtonDblClick: {

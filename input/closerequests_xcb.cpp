@@ -1,4 +1,4 @@
-#include "app/closerequests.h"
+#include "input/closerequests.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/promptguard.h"
+#include "input/promptguard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -11,9 +11,9 @@ class QWidget;
 // button or Alt+F4, a task bar's close) before the toolkit does, and calls
 // onClose instead. The toolkit drops such a request while a modal dialog
 // blocks the window, and the answer prompt is one; so here the close always
-// arrives, prompt or not. Built only where libxcb is (COULOMB_HAVE_XCB), and
-// at work on X11 only (the xcb platform); elsewhere it does nothing and the
-// close takes the toolkit's own way.
+// arrives, prompt or not. At work on X11 only (the xcb platform, in
+// closerequests_xcb.cpp where libxcb is); elsewhere it does nothing and the
+// close takes the toolkit's own way (closerequests_none.cpp).
 class CloseRequests : public QObject, public QAbstractNativeEventFilter
 {
 public:

@@ -11,10 +11,10 @@
 // reach a scroll bar, whose value a held arrow moves on, and a text field
 // being typed into (except Return, Enter and Escape).
 //
-// What a repeat is, KeyRepeats says (picture/keyrepeats.h).
+// What a repeat is, KeyRepeats says (input/keyrepeats.h).
 //
 // One filter for the whole application, on every window, installed by
-// installWindowInput (app/windowinput.h).
+// installWindowInput (input/windowinput.h).
 class HeldKeys : public QObject
 {
 public:

@@ -20,7 +20,7 @@ class QWidget;
 // and Minus with Ctrl would type their sign), and the window behind it does
 // not zoom. Other keys, the plain wheel and the prompt's wheel are left alone.
 // An application-wide filter, installed by installWindowInput
-// (app/windowinput.h).
+// (input/windowinput.h).
 class ZoomKeys : public QObject
 {
     Q_OBJECT

@@ -13,8 +13,10 @@ bool isPlainKey(const QKeyEvent *key);
 // click and doubleClicked() for its second, with no clicked() for the release
 // that ends it. The double click is always consumed, so it never reaches the
 // window background. With Keys::Click, Space, Return and Enter on the widget,
-// while it has the keyboard focus, are a click too. The widget itself must
-// accept mouse presses, so that their releases come back to it.
+// while it has the keyboard focus, are a click too; their repeats, while the
+// key is held, never come here (HeldKeys keeps them back from every control
+// that takes no typing). The widget itself must accept mouse presses, so that
+// their releases come back to it.
 class ClickWatcher : public QObject
 {
     Q_OBJECT

@@ -1,39 +1,12 @@
-#include "picture/keyrepeats.h"
+#include "input/keyrepeats.h"
+
+#include "input/windowsmessage.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
-#include <cstdint>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <cstddef>
-#endif
-
 namespace {
-
-// The leading members of the Windows MSG structure, as the toolkit hands it
-// to native event filters ("windows_generic_MSG").
-struct WindowsMessage
-{
-    void *hwnd;
-    unsigned int message;
-    std::uintptr_t wParam; // the virtual key
-    std::intptr_t lParam;  // bit 30: the key was down before this message
-};
-
-#ifdef Q_OS_WIN
-static_assert(offsetof(WindowsMessage, message) == offsetof(MSG, message)
-                  && offsetof(WindowsMessage, wParam) == offsetof(MSG, wParam)
-                  && offsetof(WindowsMessage, lParam) == offsetof(MSG, lParam),
-              "WindowsMessage begins as MSG does");
-#endif
-
-constexpr unsigned int WmKeyDown = 0x0100;
-constexpr unsigned int WmSysKeyDown = 0x0104;
-constexpr std::intptr_t WasDown = 0x40000000;
 
 QPointer<KeyRepeats> &instance()
 {
@@ -86,9 +59,9 @@ bool KeyRepeats::nativeEventFilter(const QByteArray &eventType, void *message, q
 {
     if (eventType != "windows_generic_MSG" && eventType != "windows_dispatcher_MSG")
         return false;
-    const auto *msg = static_cast<const WindowsMessage *>(message);
-    if (msg->message == WmKeyDown || msg->message == WmSysKeyDown)
-        m_nativeWasDown.insert(static_cast<quint32>(msg->wParam), (msg->lParam & WasDown) != 0);
+    const auto *msg = static_cast<const winmessage::Message *>(message);
+    if (msg->message == winmessage::WmKeyDown || msg->message == winmessage::WmSysKeyDown)
+        m_nativeWasDown.insert(static_cast<quint32>(msg->wParam), (msg->lParam & winmessage::WasDown) != 0);
     return false;
 }
 

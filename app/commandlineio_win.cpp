@@ -2,14 +2,8 @@
 
 #include "app/commandline.h"
 
-#ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <shellapi.h>
-#else
-#include <cstdio>
-#endif
-
-#ifdef Q_OS_WIN
 
 QStringList commandLineArguments(int, char *[])
 {
@@ -62,20 +56,3 @@ void showCommandLineAnswer(const QString &text, bool error)
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
                 reinterpret_cast<const wchar_t *>(title.utf16()), MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
-
-#else
-
-QStringList commandLineArguments(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-void showCommandLineAnswer(const QString &text, bool error)
-{
-    std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);
-}
-
-#endif

@@ -1,6 +1,6 @@
-#include "app/scrollbarkeys.h"
+#include "input/scrollbarkeys.h"
 
-#include "picture/clickwatcher.h"
+#include "input/clickwatcher.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
-#include "app/heldkeys.h"
+#include "input/heldkeys.h"
 
-#include "picture/keyrepeats.h"
+#include "input/keyrepeats.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
