@@ -398,7 +398,8 @@ def screen_shrinks_while_maximised(desktop, app):
         desktop.set_screen(1024, 768)
         # Maximised on the new screen, and the zoom stepped down for it.
         area = desktop.work_area()
-        wait_until(lambda: desktop.frame_rect(program.window) == (area[0], area[1], area[0] + area[2], area[1] + area[3]))
+        whole = (area[0], area[1], area[0] + area[2], area[1] + area[3])
+        wait_until(lambda: desktop.frame_rect(program.window) == whole)
         wait_until(lambda: "125 %" in program.said())
         desktop.steady_frame(program.window)
         desktop.settle(program.window)

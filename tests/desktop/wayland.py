@@ -61,8 +61,8 @@ class Client:
         self.window = None  # con_id, x, y, width, height of the main window, as last looked up
         self.case = ""
         self.log = desktop.path("app.log")
-        self.seat = subprocess.Popen([sys.executable, SEAT, str(sway.width), str(sway.height)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=open(desktop.path("seat.log"), "wb"), text=True)
+        self.seat = subprocess.Popen([sys.executable, SEAT, str(sway.width), str(sway.height)], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=open(desktop.path("seat.log"), "wb"), text=True)
         desktop.processes.append(self.seat)
         self.seat_sync()
 
