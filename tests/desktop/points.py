@@ -29,6 +29,8 @@ POINTS = {
     "background": (492, 180),
     # Inside the information panel (Text12), and a drag over its greeting.
     "panel_rect": (10, 184, 690, 130),
+    # The question's line at the top of the panel.
+    "question_rect": (40, 188, 680, 30),
     "selection_from": (20, 200),
     "selection_to": (690, 300),
     # At 150 %: the right arrow of HScroll1, and inside the readout of q1.

@@ -167,9 +167,11 @@ class Desktop:
             return "boolean true" in reply.stdout
         wait_until(owned, 5)
 
-    def openbox(self):
-        """The openbox window manager, waited for until it has taken the screen."""
-        process = self.start(["openbox", "--sm-disable"], "openbox.log")
+    def openbox(self, config=None):
+        """The openbox window manager, waited for until it has taken the
+        screen; with the configuration file `config`, when given."""
+        process = self.start(["openbox", "--sm-disable"] + (["--config-file", config] if config else []),
+                             "openbox.log")
 
         def managed():
             try:
@@ -292,8 +294,7 @@ class Sway:
             print("FAIL: sway did not start", flush=True)
             show(desktop.path("sway.log"), "output of sway")
             raise SystemExit(1)
-        if self.message("output", "HEADLESS-1", "resolution", "%dx%d" % (self.width, self.height),
-                        "position", "0", "0") is None:
+        if not self.resize(self.width, self.height):
             print("FAIL: sway has no output HEADLESS-1", flush=True)
             raise SystemExit(1)
         print("sway on %s as %s" % (os.environ["WAYLAND_DISPLAY"], user or pwd.getpwuid(os.getuid()).pw_name),
@@ -303,6 +304,14 @@ class Sway:
         os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
         os.environ.pop("DISPLAY", None)
         return self
+
+    def resize(self, width, height):
+        """Gives the output the size WIDTH x HEIGHT; whether sway took it."""
+        if self.message("output", "HEADLESS-1", "resolution", "%dx%d" % (width, height), "position", "0",
+                        "0") is None:
+            return False
+        self.width, self.height = width, height
+        return True
 
     def message(self, *args):
         """swaymsg ARGS; its output, None when it fails."""

@@ -61,8 +61,8 @@ class Client:
         self.window = None  # con_id, x, y, width, height of the main window, as last looked up
         self.case = ""
         self.log = desktop.path("app.log")
-        self.seat = subprocess.Popen([sys.executable, SEAT, str(sway.width), str(sway.height)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=open(desktop.path("seat.log"), "wb"), text=True)
+        self.seat = subprocess.Popen([sys.executable, SEAT, str(sway.width), str(sway.height)], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=open(desktop.path("seat.log"), "wb"), text=True)
         desktop.processes.append(self.seat)
         self.seat_sync()
 
@@ -139,6 +139,11 @@ class Client:
     def prompts(self):
         return sum(1 for found in self.windows() if found[5] != TITLE)
 
+    def prompt(self):
+        """The answer prompt, (con_id, x, y, width, height, title); None
+        when it is not open."""
+        return next((found for found in self.windows() if found[5] != TITLE), None)
+
     def eventually(self, condition):
         return wait_until(condition, self.wait, 0.05)
 
@@ -146,17 +151,19 @@ class Client:
     def alive(self):
         return self.process is not None and self.process.poll() is None
 
-    def start(self, case):
+    def start(self, case, args=(), size=CLIENT):
+        """Starts the program with `args` and waits for its window of client
+        `size`; False, the case failed, otherwise."""
         self.case = case
         # The window draws into shared memory; without this Qt would load
         # Mesa's EGL all the same, whose block LeakSanitizer reports once it
         # is unloaded, with no name to suppress it by.
         environment = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_WAYLAND_CLIENT_BUFFER_INTEGRATION="none")
         with open(self.log, "wb") as out:
-            self.process = subprocess.Popen([self.app], stdout=out, stderr=subprocess.STDOUT,
+            self.process = subprocess.Popen([self.app] + list(args), stdout=out, stderr=subprocess.STDOUT,
                                             stdin=subprocess.DEVNULL, env=environment)
-        if not self.eventually(lambda: self.size() == CLIENT):
-            return self.failed('no window titled "%s" of %dx%d: %s' % ((TITLE,) + CLIENT + (self.windows(),)))
+        if not self.eventually(lambda: self.size() == size):
+            return self.failed('no window titled "%s" of %dx%d: %s' % ((TITLE,) + tuple(size) + (self.windows(),)))
         # The window's first frame on the screen.
         time.sleep(0.3)
         return True
@@ -430,22 +437,34 @@ def main(argv):
         print("usage: python3 -m desktop.wayland ZAKON_KULONA", file=sys.stderr)
         return 2
     app = argv[0]
-    for command, package in (("sway", "sway"), ("swaymsg", "sway"), ("grim", "grim"), ("Xvfb", "xvfb"),
-                             ("xdotool", "xdotool"), ("setpriv", "util-linux")):
+    need_wayland_tools(("grim", "grim"), ("xdotool", "xdotool"))
+    use_debian_python("desktop.wayland", argv, ("Xlib", "python3-xlib"), ("PIL", "python3-pil"))
+    harness.need_program(app)
+    return once_more_on_race("desktop.wayland", app, run)
+
+
+def need_wayland_tools(*tools):
+    """Skips the test without sway, Qt's Wayland platform or one of the
+    other `tools` ((command, Debian package))."""
+    for command, package in (("sway", "sway"), ("swaymsg", "sway"), ("Xvfb", "xvfb"),
+                             ("setpriv", "util-linux")) + tools:
         harness.need(command, package)
     if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
         harness.skip("Qt's Wayland platform is not installed (Debian package qt6-wayland)")
-    use_debian_python("desktop.wayland", argv, ("Xlib", "python3-xlib"), ("PIL", "python3-pil"))
-    harness.need_program(app)
+
+
+def once_more_on_race(module, app, run):
+    """`run(app)` in a process of its own, and once more when that run
+    failed on Qt 6.4's Wayland race (see above); its exit code."""
     if os.environ.get("COULOMB_WAYLAND_RETRY"):
         return run(app)
-    first = subprocess.run([sys.executable, "-m", "desktop.wayland", app], capture_output=True, text=True,
+    first = subprocess.run([sys.executable, "-m", module, app], capture_output=True, text=True,
                            env=dict(os.environ, COULOMB_WAYLAND_RETRY="1"))
     sys.stdout.write(first.stdout + first.stderr)
     if first.returncode not in (0, 77) and RACE in first.stdout + first.stderr:
         print("NOTE: the program ended on Qt 6.4's Wayland race above (libwayland's wl_proxy_unref assertion); "
               "once more:", flush=True)
-        return subprocess.run([sys.executable, "-m", "desktop.wayland", app],
+        return subprocess.run([sys.executable, "-m", module, app],
                               env=dict(os.environ, COULOMB_WAYLAND_RETRY="2")).returncode
     return first.returncode
 

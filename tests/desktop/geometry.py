@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """The real window's size and place on a real screen, and what it says on
 stderr about the screen and the machine, under an Xvfb of its own with
 openbox (which keeps a 40 px strip at the foot of the screen free, as a panel
@@ -29,9 +28,9 @@ program in a process of its own:
   the minimal platform (QT_QPA_PLATFORM=minimal), which lists no fonts,
     gets no warning about fonts.
 
-Usage: geometry.py <path to zakon-kulona>
-Exits 77 (ctest's SKIP_RETURN_CODE) when Xvfb, openbox, xrandr, xdotool or
-python3-xlib is missing; 1 when a case fails.
+Every wait gives up after COULOMB_E2E_WAIT_SECONDS (10);
+COULOMB_GEOMETRY_CASES=NAME,... runs only the cases whose names hold one of
+those words.
 """
 import glob
 import hashlib
@@ -40,34 +39,20 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-DEBIAN_PYTHON = "/usr/bin/python3"
-SKIP = 77
-try:
-    from Xlib import X, XK, display, error
-    from Xlib.ext import xtest
-    from Xlib.protocol import event as events
-except ImportError:
-    if os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON) and os.access(DEBIAN_PYTHON, os.X_OK):
-        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON] + sys.argv)
-    print("SKIP: python3-xlib is not installed (scripts/setup.sh installs it)")
-    sys.exit(SKIP)
+from desktop import harness
+from desktop.points import POINTS
+from desktop.realwindow import use_debian_python
+from desktop.session import Desktop
 
 WAIT = float(os.environ.get("COULOMB_E2E_WAIT_SECONDS", "10"))
 PANEL = 40
 SCREEN = (1920, 1080)
-TITLE = "Coulomb's Law"  # in English, --lang en
+OPENBOX_CONFIG = "/etc/xdg/openbox/rc.xml"
 
 # Client sizes at the zooms.
 SIZES = {100: (754, 484), 125: (943, 605), 150: (1131, 726), 175: (1320, 847), 200: (1508, 968)}
-
-# Places in client pixels at 100 %.
-TEST_BOX = (600, 20)        # "Тест сила Кулона", Check1
-NEXT_BUTTON = (560, 100)    # "Следующий вопрос", Command1
-ANSWER_BUTTON = (560, 132)  # "Ввод ответа", Command2
-QUESTION = (40, 188, 680, 30)  # the question's line at the top of the panel: x y width height
 
 TOO_SMALL = "the window does not fit on this screen even at 100 %"
 NO_QT_TEXTS = "qt6-translations-l10n"
@@ -88,67 +73,37 @@ def wait_until(what, seconds=WAIT, step=0.02):
         time.sleep(step)
 
 
-class Desktop:
-    """An Xvfb of its own with openbox, and the X connection that the cases
+def import_xlib():
+    """python3-xlib, once the test runs under an interpreter that has it."""
+    global X, XK, display, error, xtest, events
+    from Xlib import X, XK, display, error
+    from Xlib.ext import xtest
+    from Xlib.protocol import event as events
+
+
+class Screen:
+    """The run's X server with openbox, and the X connection that the cases
     look and type through."""
 
-    def __init__(self, folder):
-        self.folder = folder
-        self.processes = []
-        self.dpy = None
-        try:
-            self.start()
-        except BaseException:
-            self.close()
-            raise
-
-    def start(self):
-        folder = self.folder
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-dpi",
-                                 "96", "-nolisten", "tcp", "-noreset"], pass_fds=[write],
-                                stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "w"))
-        os.close(write)
-        self.processes.append(xvfb)
-        number = b""
-        with os.fdopen(read, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                got = pipe.read(1)
-                if not got:
-                    break
-                number += got
-        if not number.strip():
-            raise Failed("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + number.decode().strip()
-        os.environ["QT_QPA_PLATFORM"] = "xcb"
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        os.environ.pop("QT_SCALE_FACTOR", None)
-        if not os.environ.get("XDG_RUNTIME_DIR"):
-            os.environ["XDG_RUNTIME_DIR"] = os.path.join(folder, "runtime")
-            os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
+    def __init__(self, desktop):
+        self.desktop = desktop
         self.dpy = display.Display()
         self.root = self.dpy.screen().root
         # openbox's own configuration with the strip at the foot kept free.
-        with open("/etc/xdg/openbox/rc.xml") as rc:
+        with open(OPENBOX_CONFIG) as rc:
             config = rc.read().replace("<bottom>0</bottom>", "<bottom>%d</bottom>" % PANEL, 1)
-        with open(os.path.join(folder, "rc.xml"), "w") as rc:
+        with open(desktop.path("rc.xml"), "w") as rc:
             rc.write(config)
-        self.processes.append(subprocess.Popen(["openbox", "--sm-disable", "--config-file",
-                                                os.path.join(folder, "rc.xml")],
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        desktop.openbox(desktop.path("rc.xml"))
         if not wait_until(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK")):
             raise Failed("openbox did not start")
         self.screen = SCREEN
 
     def close(self):
-        if self.dpy:
-            self.dpy.close()
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        self.dpy.close()
+
+    def path(self, name):
+        return self.desktop.path(name)
 
     def atom(self, name):
         return self.dpy.intern_atom(name)
@@ -322,7 +277,7 @@ class Program:
 
     def __init__(self, desktop, app, args, env=None, log="app.log"):
         self.desktop = desktop
-        self.log_path = os.path.join(desktop.folder, log)
+        self.log_path = desktop.path(log)
         self.process = subprocess.Popen([app, "--lang", "en"] + list(args), stdout=subprocess.DEVNULL,
                                         stderr=open(self.log_path, "w"), env=env)
         self.window = wait_until(lambda: self.windows()[:1], step=0.05)
@@ -443,7 +398,8 @@ def screen_shrinks_while_maximised(desktop, app):
         desktop.set_screen(1024, 768)
         # Maximised on the new screen, and the zoom stepped down for it.
         area = desktop.work_area()
-        wait_until(lambda: desktop.frame_rect(program.window) == (area[0], area[1], area[0] + area[2], area[1] + area[3]))
+        whole = (area[0], area[1], area[0] + area[2], area[1] + area[3])
+        wait_until(lambda: desktop.frame_rect(program.window) == whole)
         wait_until(lambda: "125 %" in program.said())
         desktop.steady_frame(program.window)
         desktop.settle(program.window)
@@ -463,8 +419,8 @@ def prompt_on_shrinking_screen(desktop, app):
     program = Program(desktop, app, ["--zoom", "200"])
     try:
         program.at_size(SIZES[200], "--zoom 200")
-        for place in (TEST_BOX, NEXT_BUTTON, ANSWER_BUTTON):
-            program.click(place, 200)
+        for place in ("test_box", "next_button", "answer_button"):
+            program.click(POINTS[place], 200)
         prompt = program.prompt()
         before = desktop.frame_rect(prompt)
         desktop.set_screen(1024, 768)
@@ -487,11 +443,11 @@ def click_as_prompt_closes(desktop, app):
     program = Program(desktop, app, [])
     try:
         program.at_size(SIZES[100], "at start")
-        program.click(TEST_BOX)
-        program.click(NEXT_BUTTON)
+        program.click(POINTS["test_box"])
+        program.click(POINTS["next_button"])
         for answer in range(1, QUICK_ANSWERS + 1):
-            question = desktop.pixels(program.window, QUESTION)
-            program.click(ANSWER_BUTTON)
+            question = desktop.pixels(program.window, POINTS["question_rect"])
+            program.click(POINTS["answer_button"])
             prompt = program.prompt()
             desktop.focus(prompt)
             desktop.keys("2")
@@ -503,7 +459,7 @@ def click_as_prompt_closes(desktop, app):
             os.kill(program.process.pid, signal.SIGSTOP)
             try:
                 desktop.keys("Return", sync=False)
-                desktop.click(*program.at(NEXT_BUTTON))
+                desktop.click(*program.at(POINTS["next_button"]))
                 time.sleep(0.1)
             finally:
                 os.kill(program.process.pid, signal.SIGCONT)
@@ -511,7 +467,7 @@ def click_as_prompt_closes(desktop, app):
             desktop.settle(program.window)
             time.sleep(0.2)
             desktop.settle(program.window)
-            if desktop.pixels(program.window, QUESTION) == question:
+            if desktop.pixels(program.window, POINTS["question_rect"]) == question:
                 raise Failed("answer %d: the click on \"Следующий вопрос\" as the prompt closed was lost" % answer)
         return "%d prompts answered with Return and a click in the same breath, each click taken" % QUICK_ANSWERS
     finally:
@@ -567,7 +523,7 @@ def qt_texts_missing(desktop, app):
     plugins = qt_plugins()
     if not plugins:
         return None  # not Debian's Qt: no way to point it elsewhere here
-    copy = os.path.join(desktop.folder, "copy")
+    copy = desktop.path("copy")
     os.makedirs(os.path.join(copy, "none"), exist_ok=True)
     shutil.copy2(app, copy)
     # Qt reads qt.conf beside the program, whose folder is then its prefix.
@@ -599,10 +555,10 @@ def qt_texts_missing(desktop, app):
 def no_fonts(desktop, app):
     """fontconfig told of no fonts at all: the texts show blank, and the
     warning says so."""
-    conf = os.path.join(desktop.folder, "fonts-none.conf")
+    conf = desktop.path("fonts-none.conf")
     with open(conf, "w") as out:
         out.write('<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n'
-                  % os.path.join(desktop.folder, "fonts-cache"))
+                  % desktop.path("fonts-cache"))
     program = Program(desktop, app, [], env=dict(os.environ, FONTCONFIG_FILE=conf))
     try:
         said = program.said()
@@ -630,82 +586,81 @@ def minimal_platform(desktop, app, xcb_said):
     return "no warning about fonts"
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: geometry.py <path to zakon-kulona>", file=sys.stderr)
+def main(argv):
+    if len(argv) != 1:
+        print("usage: python3 -m desktop.geometry ZAKON_KULONA", file=sys.stderr)
         return 2
-    app = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "openbox", "xrandr", "xdotool"):
-        if not shutil.which(tool):
-            print("SKIP: %s is not installed (scripts/setup.sh installs it)" % tool)
-            return SKIP
-    if not os.access("/etc/xdg/openbox/rc.xml", os.R_OK):
-        print("SKIP: openbox's own configuration /etc/xdg/openbox/rc.xml is missing")
-        return SKIP
-    if not os.access(app, os.X_OK):
-        print("FAIL: no executable at %s" % app)
-        return 1
+    app = os.path.abspath(argv[0])
+    for command, package in (("Xvfb", "xvfb"), ("openbox", "openbox"), ("xrandr", "x11-xserver-utils"),
+                             ("xdotool", "xdotool"), ("xprop", "x11-utils")):
+        harness.need(command, package)
+    use_debian_python("desktop.geometry", argv)
+    import_xlib()
+    if not os.access(OPENBOX_CONFIG, os.R_OK):
+        harness.skip("openbox's own configuration %s is missing" % OPENBOX_CONFIG)
+    harness.need_program(app)
+    with Desktop(WAIT, "%dx%d" % SCREEN, environment=False) as desktop:
+        os.environ.pop("QT_SCALE_FACTOR", None)
+        os.environ.setdefault("XDG_RUNTIME_DIR", desktop.path("runtime"))
+        if not os.path.isdir(os.environ["XDG_RUNTIME_DIR"]):
+            os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
+        try:
+            screen = Screen(desktop)
+        except Failed as failure:
+            harness.check(False, str(failure))
+            return harness.summary()
+        try:
+            run_cases(screen, app)
+        finally:
+            screen.close()
+    return harness.summary()
 
-    folder = tempfile.mkdtemp()
-    failures = 0
-    desktop = None
-    try:
-        desktop = Desktop(folder)
-        print("Xvfb on %s" % os.environ["DISPLAY"])
-        first_said = []
 
-        def first(d, a):
-            program = Program(d, a, [])
-            program.stop()
-            first_said.append(program.said())
-            return "started"
+def run_cases(desktop, app):
+    first_said = []
 
-        cases = [
-            ("start-up", first),
-            ("minimum size from the start", lambda d, a: minimum_size(d, a, [])),
-            ("minimum size with --zoom 100", lambda d, a: minimum_size(d, a, ["--zoom", "100"])),
-            ("moved, maximised, zoomed, un-maximised", back_from_maximised),
-            ("screen shrinks while maximised", screen_shrinks_while_maximised),
-            ("open prompt on a shrinking screen", prompt_on_shrinking_screen),
-            ("click as the prompt closes", click_as_prompt_closes),
-            ("Ctrl+keypad 0 with NumLock on", lambda d, a: keypad_zero_with_num_lock(d, a, ["Control_L"])),
-            ("Ctrl+Shift+keypad 0 with NumLock on",
-             lambda d, a: keypad_zero_with_num_lock(d, a, ["Control_L", "Shift_L"])),
-            ("640 x 480 screen", too_small_screen),
-            ("Qt's translations missing", qt_texts_missing),
-            ("no fonts", no_fonts),
-            ("minimal platform", lambda d, a: minimal_platform(d, a, "".join(first_said))),
-        ]
-        only = os.environ.get("COULOMB_GEOMETRY_CASES")
-        for name, case in cases:
-            if only and name != "start-up" and not any(part in name for part in only.split(",")):
-                continue
-            try:
-                got = case(desktop, app)
-            except Failed as failure:
-                failures += 1
-                print("FAIL: %s: %s" % (name, failure))
-                log = os.path.join(folder, "app.log")
-                if os.path.exists(log):
-                    print("--- output of the program ---\n%s---" % open(log, errors="replace").read())
-                continue
-            except subprocess.TimeoutExpired as stuck:
-                failures += 1
-                print("FAIL: %s: %s did not end" % (name, stuck.cmd))
-                continue
-            if got is None:
-                print("SKIP: %s: not possible on this machine" % name)
-            else:
-                print("PASS: %s: %s" % (name, got))
-    except Failed as failure:
-        print("FAIL: %s" % failure)
-        failures += 1
-    finally:
-        if desktop:
-            desktop.close()
-        shutil.rmtree(folder, ignore_errors=True)
-    return 1 if failures else 0
+    def first(d, a):
+        program = Program(d, a, [])
+        program.stop()
+        first_said.append(program.said())
+        return "started"
+
+    cases = [
+        ("start-up", first),
+        ("minimum size from the start", lambda d, a: minimum_size(d, a, [])),
+        ("minimum size with --zoom 100", lambda d, a: minimum_size(d, a, ["--zoom", "100"])),
+        ("moved, maximised, zoomed, un-maximised", back_from_maximised),
+        ("screen shrinks while maximised", screen_shrinks_while_maximised),
+        ("open prompt on a shrinking screen", prompt_on_shrinking_screen),
+        ("click as the prompt closes", click_as_prompt_closes),
+        ("Ctrl+keypad 0 with NumLock on", lambda d, a: keypad_zero_with_num_lock(d, a, ["Control_L"])),
+        ("Ctrl+Shift+keypad 0 with NumLock on",
+         lambda d, a: keypad_zero_with_num_lock(d, a, ["Control_L", "Shift_L"])),
+        ("640 x 480 screen", too_small_screen),
+        ("Qt's translations missing", qt_texts_missing),
+        ("no fonts", no_fonts),
+        ("minimal platform", lambda d, a: minimal_platform(d, a, "".join(first_said))),
+    ]
+    only = os.environ.get("COULOMB_GEOMETRY_CASES")
+    for name, case in cases:
+        if only and name != "start-up" and not any(part in name for part in only.split(",")):
+            continue
+        try:
+            got = case(desktop, app)
+        except Failed as failure:
+            harness.check(False, "%s: %s" % (name, failure))
+            log = desktop.path("app.log")
+            if os.path.exists(log):
+                print("--- output of the program ---\n%s---" % open(log, errors="replace").read(), flush=True)
+            continue
+        except subprocess.TimeoutExpired as stuck:
+            harness.check(False, "%s: %s did not end" % (name, stuck.cmd))
+            continue
+        if got is None:
+            harness.skip_case("%s: not possible on this machine" % name)
+        else:
+            harness.check(True, "%s: %s" % (name, got))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
