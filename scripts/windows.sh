@@ -10,7 +10,8 @@
 #
 #   ./scripts/windows.sh          the program and the installer
 #   ./scripts/windows.sh --test   the same with the tests, then every test
-#                                 under Wine (tests/windows/run.sh)
+#                                 under Wine (python3 -m desktop.windows,
+#                                 tests/desktop/windows.py)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -65,5 +66,8 @@ ls -sh "$dist"
 echo "the portable folder: $(du -sh "$stage" | cut -f1)"
 
 if [ "$testing" = ON ]; then
-    bash "$root/tests/windows/run.sh" "$win_build" "$dist/zakon-kulona-$version-setup.exe"
+    python=/usr/bin/python3
+    [ -x "$python" ] || python=python3
+    PYTHONPATH=$root/tests${PYTHONPATH:+:$PYTHONPATH} \
+        "$python" -m desktop.windows "$win_build" "$dist/zakon-kulona-$version-setup.exe"
 fi

@@ -4,11 +4,12 @@ import io
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 from contextlib import redirect_stdout
 from unittest import mock
 
-from desktop import harness, points
+from desktop import harness, points, wine
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -56,6 +57,28 @@ class Points(unittest.TestCase):
         done = subprocess.run(["bash", "-c", script], capture_output=True, text=True, check=True)
         read = {line.split()[0]: tuple(int(v) for v in line.split()[1:]) for line in done.stdout.splitlines()}
         self.assertEqual(read, points.POINTS)
+
+
+class WineStandIn(unittest.TestCase):
+    def test_the_prefixs_own_library_comes_back(self):
+        """However the test in between ends, the prefix keeps Wine's own
+        library: a later run, or the installer's, must not find the stand-in."""
+        for ends_with in (None, RuntimeError, KeyboardInterrupt):
+            with self.subTest(ends_with=ends_with), tempfile.TemporaryDirectory() as folder:
+                prefix = wine.WinePrefix(folder)
+                os.makedirs(os.path.dirname(prefix.system32("x.dll")))
+                for path, text in ((prefix.system32("x.dll"), "Wine's"), (os.path.join(folder, "stand-in"), "ours")):
+                    with open(path, "w") as f:
+                        f.write(text)
+                try:
+                    with prefix.replaced("x.dll", os.path.join(folder, "stand-in")) as dll:
+                        self.assertEqual(open(dll).read(), "ours")
+                        if ends_with:
+                            raise ends_with()
+                except (RuntimeError, KeyboardInterrupt):
+                    pass
+                self.assertEqual(open(prefix.system32("x.dll")).read(), "Wine's")
+                self.assertEqual(sorted(os.listdir(os.path.dirname(prefix.system32("x.dll")))), ["x.dll"])
 
 
 if __name__ == "__main__":

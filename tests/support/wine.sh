@@ -5,7 +5,7 @@
 # where <DLL folders> are the Linux folders of the Qt and MinGW runtime
 # libraries, separated by ':'.
 #
-# The Wine prefix is COULOMB_WINEPREFIX (tests/windows/run.sh makes it, with
+# The Wine prefix is COULOMB_WINEPREFIX (tests/desktop/wine.py makes it, with
 # the fonts, and keeps one wineserver running for the whole run). Wine keeps
 # the QT_* variables of the environment from Windows programs, so each goes
 # to wine_env.exe under another name, which gives it back to the program.
@@ -27,7 +27,7 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export QT_FORCE_STDERR_LOGGING=1
 # Offscreen, Qt for Windows reads its fonts from one folder through FreeType:
-# the prefix's fonts folder, which run.sh fills.
+# the prefix's fonts folder, which tests/desktop/wine.py fills.
 export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-'C:\windows\Fonts'}
 while IFS= read -r -d '' assignment; do
     export "COULOMB_WINE_SET_$assignment"

@@ -25,7 +25,7 @@ files when they differ.
 
 What a screen reader hears: with COULOMB_UIA_CLIENT naming uia_client.exe
 and COULOMB_UIA_LOG the log of the stand-in uiautomationcore.dll (a Linux
-path; run.sh puts the DLL into the prefix), the program loads the stand-in,
+path; python3 -m desktop.windows puts the DLL into the prefix), the program loads the stand-in,
 the client asks for the window's element as a screen reader does, and the
 log must show a UI Automation notification with the panel's text after the
 click on the caption, one with the readouts after the scroll step, and one
@@ -39,22 +39,26 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+sys.path.insert(0, os.path.join(TESTS, "e2e"))
+sys.path.insert(0, TESTS)
 import xwindow  # noqa: E402  (the pixels of a window, through python3-xlib)
+from desktop.harness import check, need, skip_case, summary  # noqa: E402
+from desktop.points import POINTS  # noqa: E402
 
 
-# Client pixels at 100 %, from the layout (twips / 15).
+# The client size at 100 %, from the layout (twips / 15).
 CLIENT = (754, 484)
-LABEL7 = (260, 20)               # the caption "Силы"
-PANEL = (10, 186, 720, 140)      # inside Text12
-PICTURE = (150, 370, 450, 70)    # where Picture1 shows the charges, below the panel: x y w h
-PICTURE_CLICK = (384, 450)
-Q1_READOUT = (20, 52, 129, 20)   # inside Text1
-Q1_RIGHT_ARROW = (145, 96)       # HScroll1's right arrow
-CHECK1 = (600, 20)               # "Тест сила Кулона"
-COMMAND1 = (560, 100)            # "Следующий вопрос"
-COMMAND2 = (560, 132)            # "Ввод ответа"
-COMMAND4 = (688, 160)            # "Выход"
+LABEL7 = POINTS["forces_caption"]           # the caption "Силы"
+PANEL = POINTS["panel_rect"]                # inside Text12
+PICTURE = POINTS["picture_rect"]            # where Picture1 shows the charges, below the panel
+PICTURE_CLICK = POINTS["picture_click"]
+Q1_READOUT = POINTS["q1_readout_rect"]      # inside Text1
+Q1_RIGHT_ARROW = POINTS["q1_right_arrow"]   # HScroll1's right arrow
+CHECK1 = POINTS["test_box"]                 # "Тест сила Кулона"
+COMMAND1 = POINTS["next_button"]            # "Следующий вопрос"
+COMMAND2 = POINTS["answer_button"]          # "Ввод ответа"
+COMMAND4 = POINTS["exit_button"]            # "Выход"
 ZOOMED = 1.25
 # The right answers of the Coulomb-force test, as the pupil types them.
 ANSWERS = list("1223122")  # tests/support/answers.h, ForceKeys
@@ -71,7 +75,7 @@ GREETINGS = ("Кликни мышкой на любом объекте. Жела
 
 
 def fail(message):
-    print("FAIL: " + message)
+    check(False, message)
     sys.exit(1)
 
 
@@ -191,7 +195,7 @@ def same_pixels(what, linux, shown):
         fail("%s: %d of %d pixels (%.2f %%) differ from the Linux window's, within %d,%d-%d,%d"
              % (what, len(differ), CLIENT[0] * CLIENT[1], 100.0 * len(differ) / (CLIENT[0] * CLIENT[1]),
                 min(xs), min(ys), max(xs), max(ys)))
-    print("%s: every pixel as in the Linux window (0.00 %% differ)" % what)
+    check(True, "%s: every pixel as in the Linux window (0.00 %% differ)" % what)
 
 
 class Notices:
@@ -226,15 +230,17 @@ class Notices:
                     return text
             return None
         text = wait_for("UI Automation notification %s" % what, found, 10)
-        print("UI Automation notification %s: %s" % (what, text))
+        check(True, "UI Automation notification %s: %s" % (what, text))
 
 
 def main():
     exe = sys.argv[1]
+    for command, package in (("wine", "wine"), ("xdotool", "xdotool"), ("xwininfo", "x11-utils")):
+        need(command, package)
     dpy = xwindow.open_display()
     linux = linux_pictures(dpy) if LINUX_PROGRAM else None
     if not linux:
-        print("SKIP: the pixels against the Linux window (COULOMB_LINUX_PROGRAM names no Linux build)")
+        skip_case("the pixels against the Linux window (COULOMB_LINUX_PROGRAM names no Linux build)")
     with tempfile.TemporaryDirectory() as folder:
         # What the voice hands to SAPI (app/voice.h), at its path on Wine's Z: drive.
         log = os.path.join(folder, "voice.log")
@@ -245,15 +251,16 @@ def main():
             if os.path.exists(UIA_LOG):
                 os.remove(UIA_LOG)
         else:
-            print("SKIP: what a screen reader hears (COULOMB_UIA_CLIENT names no client)")
+            skip_case("what a screen reader hears (COULOMB_UIA_CLIENT names no client)")
         program = subprocess.Popen(["wine", exe, "--lang", "ru", "--voice"], env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT)
         try:
-            return session(program, dpy, linux, log)
+            session(program, dpy, linux, log)
         finally:
             if program.poll() is None:
                 program.kill()
             program.wait()
+    return summary()
 
 
 def voice_log(log):
@@ -272,13 +279,13 @@ def session(program, dpy, linux, log):
     if size != CLIENT:
         fail("the window is %dx%d, not %dx%d" % (size + CLIENT))
     time.sleep(0.5)
-    print("started: %dx%d" % size)
+    check(True, "started: %dx%d" % size)
 
     # The voice: the greeting handed to SAPI, and Wine's E_NOTIMPL said once.
     said = wait_for("voice's greeting and failure", lambda: voice_log(log) if len(voice_log(log)) >= 2 else None, 5)
     if said not in (["say: " + g, "failed: ISpVoice::Speak returned 0x80004001"] for g in GREETINGS):
         fail("the voice handed SAPI %s" % said)
-    print("--voice: SAPI was handed the greeting, and its failure was said once")
+    check(True, "--voice: SAPI was handed the greeting, and its failure was said once")
 
     notices = Notices() if UIA_CLIENT else None
     if notices:
@@ -287,7 +294,7 @@ def session(program, dpy, linux, log):
         if client.returncode != 0:
             fail("uia_client.exe reached no window of the program (exit code %d)" % client.returncode)
         wait_for("the window's element in the log", lambda: "element provider returned" in notices.all(), 10)
-        print("a screen reader asked for the window's element")
+        check(True, "a screen reader asked for the window's element")
 
     if linux:
         away()
@@ -310,7 +317,7 @@ def session(program, dpy, linux, log):
     before = digest(dpy, window, Q1_READOUT)
     click(window, Q1_RIGHT_ARROW)
     wait_for("readout after a scroll step", lambda: digest(dpy, window, Q1_READOUT) != before, 5)
-    print("a scroll step changed the readout")
+    check(True, "a scroll step changed the readout")
     if notices:
         notices.expect("after the scroll step", *STEP)
 
@@ -318,7 +325,7 @@ def session(program, dpy, linux, log):
     blank = digest(dpy, window, PICTURE)
     click(window, PICTURE_CLICK)
     wait_for("picture after the click", lambda: digest(dpy, window, PICTURE) != blank, 5)
-    print("a click on the picture drew it")
+    check(True, "a click on the picture drew it")
 
     # A whole test, each answer typed and sent with one quick Return.
     click(window, CHECK1)
@@ -345,7 +352,7 @@ def session(program, dpy, linux, log):
     if lost:
         # Each prompt must take the pupil's one press, however short.
         fail("a quick Return (held 10 ms) did not answer the prompts %s: they needed a second press" % lost)
-    print("a whole test went through the prompt, one quick Return each")
+    check(True, "a whole test went through the prompt, one quick Return each")
     if notices:
         notices.expect("after the test", *RESULT)
     if program.poll() is not None:
@@ -357,7 +364,7 @@ def session(program, dpy, linux, log):
     zoomed = (round(CLIENT[0] * ZOOMED), round(CLIENT[1] * ZOOMED))
     wait_for("zoomed window", lambda: abs(geometry(window)[0] - zoomed[0]) <= 2 and abs(geometry(window)[1] - zoomed[1]) <= 2, 5)
     time.sleep(0.5)
-    print("Ctrl+Plus: %dx%d" % geometry(window))
+    check(True, "Ctrl+Plus: %dx%d" % geometry(window))
 
     # Nothing more was handed to the failed voice.
     if len(voice_log(log)) != 2:
@@ -371,8 +378,7 @@ def session(program, dpy, linux, log):
         fail("\"Выход\" did not end the program")
     if code != 0:
         fail("the program ended with exit code %d" % code)
-    print("\"Выход\" ended the program (exit code 0)")
-    return 0
+    check(True, "\"Выход\" ended the program (exit code 0)")
 
 
 if __name__ == "__main__":

@@ -32,7 +32,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import shipped  # noqa: E402
+from desktop.harness import check, need, summary  # noqa: E402
 
 PREFIX = os.environ["WINEPREFIX"]
 DRIVE_C = os.path.join(PREFIX, "drive_c")
@@ -51,7 +53,7 @@ OLD_WINDOWS_NOTE = "работает в Windows 10 версии 1809 и боле
 
 
 def fail(message):
-    print("FAIL: " + message)
+    check(False, message)
     sys.exit(1)
 
 
@@ -185,7 +187,7 @@ def refuses_on_windows_7(setup):
     finally:
         windows_version("win10")
     nothing_installed("on Windows 7, told why")
-    print("on Windows 7 the installer says %r, and under /S ends with exit code %d; it installs nothing"
+    check(True, "on Windows 7 the installer says %r, and under /S ends with exit code %d; it installs nothing"
           % (message, EXIT_OLD_WINDOWS))
 
 
@@ -215,7 +217,7 @@ def shows_licence(setup, portable):
         if needle not in texts:
             fail("the installer's licence page does not show %r:\n%s" % (needle, texts))
     nothing_installed("closed on its licence page")
-    print("the installer's first page shows the program's licence (%s), with nothing to accept" % first_line)
+    check(True, "the installer's first page shows the program's licence (%s), with nothing to accept" % first_line)
 
 
 def upgrades(setup, old_setup, portable):
@@ -236,7 +238,7 @@ def upgrades(setup, old_setup, portable):
              if not filecmp.cmp(os.path.join(portable, name), os.path.join(INSTALL_DIR, name), shallow=False)]
     if older:
         fail("installed over the older version, these are not this version's: %s" % older)
-    print("installed over the older version: none of its files is left (%s), every file is this version's"
+    check(True, "installed over the older version: none of its files is left (%s), every file is this version's"
           % ", ".join(old_only))
 
 
@@ -244,7 +246,7 @@ def shipped_as_tested(setup, ico):
     shipped.no_debug_sections(list(shipped.program_files(INSTALL_DIR)))
     shipped.licences(INSTALL_DIR, re.sub(r"-setup\.exe$", "-source.tar.gz", setup))
     shipped.has_icon(os.path.join(INSTALL_DIR, "uninstall.exe"), ico)
-    print("installed: the licences of every file, no debugging section, the uninstaller with the program's icon")
+    check(True, "installed: the licences of every file, no debugging section, the uninstaller with the program's icon")
 
 
 def listed():
@@ -252,7 +254,7 @@ def listed():
     for value in ("DisplayName", "UninstallString", "QuietUninstallString", "DisplayVersion"):
         if value not in key:
             fail("the uninstall entry has no %s:\n%s" % (value, key))
-    print("the uninstaller is listed in \"Apps & features\"")
+    check(True, "the uninstaller is listed in \"Apps & features\"")
 
 
 def starts_from_entries():
@@ -267,7 +269,7 @@ def starts_from_entries():
         if not os.path.isfile(unix_path(target)):
             fail("%s points at %s, which is not there" % (name, target))
         stop(started(name, target, given, size))
-        print("%s starts the program: %dx%d" % (name, *size))
+        check(True, "%s starts the program: %dx%d" % (name, *size))
     return target
 
 
@@ -293,14 +295,14 @@ def refuses_while_running(setup, program_target):
                 fail("%s, while the program runs, ended with %d, not %d" % (what, result.returncode, EXIT_RUNNING))
             if installed_state() != before:
                 fail("%s, while the program runs, changed the installation" % what)
-            print("%s, while the program runs: exit code %d, nothing changed" % (what, EXIT_RUNNING))
+            check(True, "%s, while the program runs: exit code %d, nothing changed" % (what, EXIT_RUNNING))
         # As an administrator runs it: its copy decides, after its caller
         # has ended with 0, as NSIS's uninstallers' callers do.
         wine(UNINSTALLER, "/S")
         time.sleep(5)
         if installed_state() != before:
             fail("the uninstaller from its copy, while the program runs, changed the installation")
-        print("the uninstaller from its copy, while the program runs: nothing changed")
+        check(True, "the uninstaller from its copy, while the program runs: nothing changed")
     finally:
         stop(program)
 
@@ -314,11 +316,13 @@ def uninstalls():
     while os.path.exists(INSTALL_DIR) and time.monotonic() < end:
         time.sleep(0.2)
     nothing_installed("the silent uninstall")
-    print("the silent uninstall left nothing behind")
+    check(True, "the silent uninstall left nothing behind")
 
 
 def main():
     setup, old_setup, portable, ico = sys.argv[1:5]
+    for command, package in (("wine", "wine"), ("xdotool", "xdotool"), ("xwininfo", "x11-utils")):
+        need(command, package)
     refuses_on_windows_7(setup)
     shows_licence(setup, portable)
     upgrades(setup, old_setup, portable)
@@ -327,7 +331,7 @@ def main():
     program_target = starts_from_entries()
     refuses_while_running(setup, program_target)
     uninstalls()
-    return 0
+    return summary()
 
 
 if __name__ == "__main__":

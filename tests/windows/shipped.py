@@ -21,20 +21,22 @@ import struct
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop.harness import check, need, skip, summary  # noqa: E402
+
 DEBIAN_PYTHON = "/usr/bin/python3"
 try:
     import pefile
 except ImportError:
     if os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON) and os.access(DEBIAN_PYTHON, os.X_OK):
         os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON] + sys.argv)
-    print("shipped.py: python3-pefile is not installed (scripts/setup.sh installs it)", file=sys.stderr)
-    sys.exit(2)
+    skip("python3-pefile is not installed (scripts/setup.sh installs it)")
 
 PROGRAM_FILES = (".exe", ".dll")
 
 
 def fail(message):
-    print("FAIL: " + message)
+    check(False, message)
     sys.exit(1)
 
 
@@ -137,15 +139,16 @@ def licences(folder, source_archive):
 
 def main():
     folder, setup, ico = sys.argv[1:4]
+    need("x86_64-w64-mingw32-objdump", "binutils-mingw-w64-x86-64")
     no_debug_sections(list(program_files(folder)) + [setup])
-    print("no debugging section in the %d program files of the folder, nor in the installer"
+    check(True, "no debugging section in the %d program files of the folder, nor in the installer"
           % len(list(program_files(folder))))
     version = re.search(r"zakon-kulona-(.+)-setup\.exe$", setup).group(1)
     licences(folder, os.path.join(os.path.dirname(setup), "zakon-kulona-%s-source.tar.gz" % version))
-    print("the licences of every file are there, with Qt's source and the program's")
+    check(True, "the licences of every file are there, with Qt's source and the program's")
     has_icon(setup, ico)
-    print("the installer carries the program's icon")
-    return 0
+    check(True, "the installer carries the program's icon")
+    return summary()
 
 
 if __name__ == "__main__":

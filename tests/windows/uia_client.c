@@ -7,7 +7,7 @@
  *   uia_client.exe <program's file name, such as zakon-kulona.exe>
  *
  * Exit code 0 when it reached at least one window of the program. Built by
- * tests/windows/run.sh with x86_64-w64-mingw32-gcc.
+ * tests/desktop/windows.py with x86_64-w64-mingw32-gcc.
  */
 #include <windows.h>
 

@@ -10,7 +10,7 @@
  * asked before each event, is not logged.
  *
  * The log is the file that COULOMB_UIA_LOG names (a Windows path), appended.
- * Built by tests/windows/run.sh:
+ * Built by tests/desktop/windows.py:
  *   x86_64-w64-mingw32-gcc -shared -o uiautomationcore.dll uiautomationcore.c
  * and loaded with WINEDLLOVERRIDES=uiautomationcore=n from system32.
  */

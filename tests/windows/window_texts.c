@@ -6,7 +6,7 @@
  *   window_texts.exe <program's file name, such as setup.exe> <words> [seconds, 30 unless given]
  *
  * Exit code 0 when the words were found, 1 when not in time. Built by
- * tests/windows/run.sh with x86_64-w64-mingw32-gcc.
+ * tests/desktop/windows.py with x86_64-w64-mingw32-gcc.
  */
 #include <windows.h>
 
