@@ -9,6 +9,8 @@
  * Exit code 0 when it reached at least one window of the program. Built by
  * tests/desktop/windows.py with x86_64-w64-mingw32-gcc.
  */
+#include "windowof.h"
+
 #include <windows.h>
 
 #include <wchar.h>
@@ -19,20 +21,7 @@ static int asked;
 static BOOL CALLBACK askWindow(HWND window, LPARAM unused)
 {
     (void)unused;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    if (!process)
-        return TRUE;
-    wchar_t path[MAX_PATH];
-    DWORD size = MAX_PATH;
-    BOOL named = QueryFullProcessImageNameW(process, 0, path, &size);
-    CloseHandle(process);
-    if (!named)
-        return TRUE;
-    const wchar_t *file = wcsrchr(path, L'\\');
-    file = file ? file + 1 : path;
-    if (_wcsicmp(file, wanted) != 0)
+    if (!windowOf(window, wanted))
         return TRUE;
     DWORD_PTR result = 0;
     /* UiaRootObjectId is -25. */

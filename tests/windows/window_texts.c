@@ -8,6 +8,8 @@
  * Exit code 0 when the words were found, 1 when not in time. Built by
  * tests/desktop/windows.py with x86_64-w64-mingw32-gcc.
  */
+#include "windowof.h"
+
 #include <windows.h>
 
 #include <stdio.h>
@@ -44,20 +46,7 @@ static BOOL CALLBACK lookInWindow(HWND window, LPARAM unused)
     (void)unused;
     if (!IsWindowVisible(window))
         return TRUE;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    if (!process)
-        return TRUE;
-    wchar_t path[MAX_PATH];
-    DWORD size = MAX_PATH;
-    BOOL named = QueryFullProcessImageNameW(process, 0, path, &size);
-    CloseHandle(process);
-    if (!named)
-        return TRUE;
-    const wchar_t *file = wcsrchr(path, L'\\');
-    file = file ? file + 1 : path;
-    if (_wcsicmp(file, wanted) != 0)
+    if (!windowOf(window, wanted))
         return TRUE;
     EnumChildWindows(window, lookInControl, (LPARAM)window);
     return found ? FALSE : TRUE;
