@@ -19,13 +19,14 @@ import sys
 
 # Parts that the attribution files list and that are not in the shipped
 # files of this build: other platforms, other modules (network, D-Bus, Qt
-# Test), the image plugins (none ships), OpenGL and Vulkan (not built), and
-# ARM's NEON code.
+# Test), the image plugins (none ships), OpenGL (not built), and ARM's NEON
+# code; and every part of Vulkan (not built), whose Ids begin with its name.
+NOT_SHIPPED_PREFIX = "vulkan"
 NOT_SHIPPED = {
     "android-native-style", "android-gradle-wrapper", "vera_font", "dejayvu", "xcb-xinput",
     "forkfd", "qeventdispatcher_cf", "cocoa-platform-plugin",
     "libdbus-1-headers", "psl", "libpsl", "valgrind", "cycle", "linuxperf",
-    "libjpeg", "opengl-headers", "opengl-es2-headers", "vulkan-xml-spec", "VulkanMemoryAllocator",
+    "libjpeg", "opengl-headers", "opengl-es2-headers",
     "pixman",
 }
 # FreeType's LICENSE.txt only names its two licences; the one taken here is
@@ -51,7 +52,7 @@ def main():
     listed = []
     for folder, entry in attributions(source):
         part = entry["Id"]
-        if part in NOT_SHIPPED:
+        if part in NOT_SHIPPED or part.lower().startswith(NOT_SHIPPED_PREFIX):
             continue
         files = []
         if entry.get("LicenseFile"):
