@@ -44,7 +44,7 @@ import time
 from desktop import harness
 from desktop.points import POINTS
 from desktop.realwindow import use_debian_python
-from desktop.session import Desktop
+from desktop.session import Desktop, kill
 
 WAIT = float(os.environ.get("COULOMB_E2E_WAIT_SECONDS", "10"))
 PANEL = 40
@@ -294,9 +294,7 @@ class Program:
         return [int(w) for w in found]
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
+        kill(self.process)
 
     def said(self):
         with open(self.log_path, errors="replace") as log:
@@ -377,14 +375,19 @@ def back_from_maximised(desktop, app):
         for _ in range(3):
             program.zoom_key("equal")
         desktop.set_maximised(program.window, False)
-        program.at_size(SIZES[175], "three steps up while maximised, then back")
-        desktop.steady_frame(program.window)
-        inside, how = desktop.frame_inside(program.window)
-        if not inside:
-            raise Failed("back at 175 %% it sticks out of the screen: %s" % how)
-        return "back at 175 %%, inside: %s" % how
+        return back_inside(desktop, program, 175, "three steps up while maximised, then back")
     finally:
         program.stop()
+
+
+def back_inside(desktop, program, percent, what):
+    """The window back from maximised at its zoom's size, its frame inside the screen."""
+    program.at_size(SIZES[percent], what)
+    desktop.steady_frame(program.window)
+    inside, how = desktop.frame_inside(program.window)
+    if not inside:
+        raise Failed("back at %d %% it sticks out of the screen: %s" % (percent, how))
+    return "back at %d %%, inside: %s" % (percent, how)
 
 
 def screen_shrinks_while_maximised(desktop, app):
@@ -404,12 +407,7 @@ def screen_shrinks_while_maximised(desktop, app):
         desktop.steady_frame(program.window)
         desktop.settle(program.window)
         desktop.set_maximised(program.window, False)
-        program.at_size(SIZES[125], "200 % on a 1024 x 768 screen, back from maximised")
-        desktop.steady_frame(program.window)
-        inside, how = desktop.frame_inside(program.window)
-        if not inside:
-            raise Failed("back at 125 %% it sticks out of the screen: %s" % how)
-        return "back at 125 %%, inside: %s" % how
+        return back_inside(desktop, program, 125, "200 % on a 1024 x 768 screen, back from maximised")
     finally:
         program.stop()
         desktop.set_screen(*SCREEN)

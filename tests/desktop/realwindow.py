@@ -16,7 +16,7 @@ import sys
 import time
 
 from desktop import harness
-from desktop.session import DEBIAN_PYTHON
+from desktop.session import DEBIAN_PYTHON, kill
 
 E2E = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e")
 
@@ -76,9 +76,7 @@ class Program:
     def stop(self):
         """Kills the program of the case, if it runs."""
         if self.process is not None:
-            if self.process.poll() is None:
-                self.process.kill()
-            self.process.wait()
+            kill(self.process)
         self.process = None
 
     def ended(self, seconds, what):

@@ -214,6 +214,13 @@ def end(process, seconds=5):
         process.stdout.close()
 
 
+def kill(process):
+    """Kills a program under test at once, if it still runs, and waits for it."""
+    if process.poll() is None:
+        process.kill()
+    process.wait()
+
+
 def finish(verdict, passed, failed):
     """Says how the run went and ends the test with `verdict`."""
     if verdict == 0:

@@ -37,7 +37,7 @@ import time
 from desktop import harness
 from desktop.points import POINTS
 from desktop.realwindow import use_debian_python
-from desktop.session import Desktop, Sway, end, wait_until
+from desktop.session import Desktop, Sway, end, kill, wait_until
 
 TITLE = "Закон Кулона"
 OUTPUT = (1280, 1024)
@@ -170,9 +170,7 @@ class Client:
 
     def stop(self):
         if self.process is not None:
-            if self.process.poll() is None:
-                self.process.kill()
-            self.process.wait()
+            kill(self.process)
         self.process = None
 
     def ended(self, seconds, what):
