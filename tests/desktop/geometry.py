@@ -576,6 +576,9 @@ def minimal_platform(desktop, app, xcb_said):
                                env=dict(os.environ, QT_QPA_PLATFORM="minimal"), text=True, errors="replace")
     try:
         said = process.communicate(timeout=2)[1]
+        # Under the minimal platform the window opens on no screen, and the
+        # program runs until it is ended: one that ended has said nothing.
+        raise Failed("it ended by itself, with exit code %d: \"%s\"" % (process.returncode, said.strip()))
     except subprocess.TimeoutExpired:
         process.send_signal(signal.SIGKILL)
         said = process.communicate()[1]
