@@ -41,6 +41,11 @@
 
 namespace {
 
+// How long after leaving the maximised state the window system may still be
+// placing the window, in milliseconds; a loaded machine takes its time.
+constexpr int UnmaximisedSettles = 3000;
+constexpr int SizeAsksAfterUnmaximised = 3;
+
 // What the program reads as a scroll bar's value; while its thumb is being
 // dragged that is the thumb's position.
 int valueOf(const QScrollBar *bar)
@@ -220,13 +225,25 @@ void MainForm::keepOnScreen()
     if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         || !windowSystemNamed(windowSystem()).movesWindows)
         return;
-    const QRect available = s->availableGeometry();
-    const QRect frame = geometry().marginsAdded(frameMargins());
-    QPoint to = frame.topLeft();
-    to.setX(std::max(available.left(), std::min(to.x(), available.right() + 1 - frame.width())));
-    to.setY(std::max(available.top(), std::min(to.y(), available.bottom() + 1 - frame.height())));
-    if (to != frame.topLeft())
-        move(pos() + (to - frame.topLeft()));
+    // Back from maximised, the window system may tell the margins of the
+    // maximised frame (no borders) for a while, or already those of the
+    // normal one: the window is moved only as far as it sticks out with
+    // either, so that it is not moved by a border's width for nothing.
+    QMargins near = frameMargins();
+    QMargins far = near;
+    if (!m_unmaximising.hasExpired()) {
+        near = QMargins(std::min(near.left(), m_normalFrame.left()), std::min(near.top(), m_normalFrame.top()), 0, 0);
+        far = QMargins(0, 0, std::max(far.right(), m_normalFrame.right()),
+                       std::max(far.bottom(), m_normalFrame.bottom()));
+    }
+    const QRect available =
+        s->availableGeometry().marginsRemoved(QMargins(near.left(), near.top(), far.right(), far.bottom()));
+    const QRect client = geometry();
+    QPoint to = client.topLeft();
+    to.setX(std::max(available.left(), std::min(to.x(), available.right() + 1 - client.width())));
+    to.setY(std::max(available.top(), std::min(to.y(), available.bottom() + 1 - client.height())));
+    if (to != client.topLeft())
+        move(pos() + (to - client.topLeft()));
 }
 
 void MainForm::fitToScreen()
@@ -297,13 +314,15 @@ void MainForm::changeEvent(QEvent *event)
     const Qt::WindowStates whole = Qt::WindowMaximized | Qt::WindowFullScreen;
     const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(event)->oldState();
     if ((was & whole) && !(windowState() & (whole | Qt::WindowMinimized))) {
+        // Where the window goes back to, and when, is the window system's:
+        // under X11 its old place, or even its old size, may come a while
+        // after this, and a window grown meanwhile may stick out there. For
+        // a while it is kept at the zoom's size and on the screen, at every
+        // place it gets (moveEvent, resizeEvent), from this resize on.
+        m_unmaximising.setRemainingTime(UnmaximisedSettles);
+        m_sizeAsksLeft = SizeAsksAfterUnmaximised;
         resize(zoom::clientSize(m_zoom));
         fitToScreen();
-        // Where the window goes back to, and when, is the window system's:
-        // under X11 its old place comes after this, and a window grown
-        // meanwhile may stick out there. It is kept on the screen once it
-        // stands at its size (moveEvent, resizeEvent).
-        m_unmaximising = true;
     }
 }
 
@@ -332,11 +351,17 @@ void MainForm::refitPrompt()
 
 void MainForm::placedAfterMaximised()
 {
-    if (!m_unmaximising || size() != zoom::clientSize(m_zoom)
-        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (m_unmaximising.hasExpired() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_normalFrame = frameMargins();
+    if (m_unmaximising.hasExpired() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    m_unmaximising = false;
-    keepOnScreen();
+    if (size() == zoom::clientSize(m_zoom))
+        keepOnScreen();
+    else if (m_sizeAsksLeft > 0) {
+        // Not for ever: a window system that holds its own size has it.
+        --m_sizeAsksLeft;
+        resize(zoom::clientSize(m_zoom));
+    }
 }
 
 void MainForm::wireHandlers()

@@ -10,6 +10,7 @@
 #include "quiz/questionbank.h"
 #include "quiz/testrun.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMargins>
 #include <QString>
@@ -175,9 +176,13 @@ private:
     // The zoom that showAtZoom asked for, until the window is framed.
     int m_askedZoom = 0;
     bool m_shownOnce = false;
-    // Back from the maximised or full-screen state, until the window system
-    // has put the window at its place again.
-    bool m_unmaximising = false;
+    // Back from the maximised or full-screen state, while the window system
+    // may still put the window at its old place or size; how many more times
+    // the zoom's size is asked for then; and the frame's margins as they were
+    // last seen at a move or a resize in the normal state.
+    QDeadlineTimer m_unmaximising;
+    int m_sizeAsksLeft = 0;
+    QMargins m_normalFrame;
     bool m_cutOff = false; // the window at 100 % is bigger than its screen
     QMetaObject::Connection m_screenArea;
     // The boxes the program has moved inside the picture, and their left

@@ -196,6 +196,8 @@ private slots:
     void neverSmallerThanTheZoomsLayout();
     void backFromMaximisedAtTheZoomsSize_data();
     void backFromMaximisedAtTheZoomsSize();
+    void backFromMaximisedWhateverTheWindowSystemDoesLate_data();
+    void backFromMaximisedWhateverTheWindowSystemDoesLate();
     void opensAtWhatFitsWithTheFrame_data();
     void opensAtWhatFitsWithTheFrame();
     void stepsDownOnASmallerScreen_data();
@@ -727,6 +729,64 @@ void tst_Zoom::backFromMaximisedAtTheZoomsSize()
     QTest::qWait(20); // and stays so
     QCOMPARE(form.size(), zoom::clientSize(to));
     QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+}
+
+// Under X11 the window manager puts a window back from maximised at its old
+// place, and may give it its old size, a while after the program has sized
+// it for its zoom; until then it may tell the maximised frame's margins.
+void tst_Zoom::backFromMaximisedWhateverTheWindowSystemDoesLate_data()
+{
+    QTest::addColumn<bool>("oldSize");
+    QTest::addColumn<bool>("maximisedMargins"); // told at the late old place
+    QTest::newRow("the old place comes late") << false << false;
+    QTest::newRow("the old place comes late, with the maximised frame's margins") << false << true;
+    QTest::newRow("the old size and place come late") << true << true;
+}
+
+void tst_Zoom::backFromMaximisedWhateverTheWindowSystemDoesLate()
+{
+    QFETCH(bool, oldSize);
+    QFETCH(bool, maximisedMargins);
+    const QMargins maximisedFrame(0, 19, 0, 0);
+    auto frame = std::make_shared<QMargins>(OpenboxFrame);
+    Platform platform = inertPlatform();
+    platform.windowSystem = [] { return QStringLiteral("xcb"); };
+    platform.frameMargins = [frame](const QWidget *) { return *frame; };
+    MainForm form(platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Where the window at 100 % fits, and at 175 % does not.
+    const QRect screen = form.screen()->availableGeometry();
+    const QPoint oldPlace = screen.bottomRight() - QPoint(800, 520);
+    form.move(oldPlace);
+    QTRY_COMPARE(form.pos(), oldPlace);
+    form.showMaximized();
+    QTRY_COMPARE(form.windowState(), Qt::WindowMaximized);
+    const QSize whole = form.size();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 175);
+    *frame = maximisedFrame;
+
+    form.showNormal();
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form.size(), zoom::clientSize(175));
+    // First where it was maximised, then the old size and place, each told
+    // to the program before the next.
+    form.move(screen.topLeft());
+    QCoreApplication::processEvents();
+    if (oldSize) {
+        form.resize(whole);
+        QCoreApplication::processEvents();
+    }
+    if (!maximisedMargins)
+        *frame = OpenboxFrame;
+    form.move(oldPlace);
+    QCoreApplication::processEvents();
+    *frame = OpenboxFrame;
+    QTRY_COMPARE(form.size(), zoom::clientSize(175));
+    QTRY_VERIFY2(screen.contains(form.geometry().marginsAdded(OpenboxFrame)),
+                 qPrintable(show(form.geometry().marginsAdded(OpenboxFrame))));
 }
 
 void tst_Zoom::opensAtWhatFitsWithTheFrame_data()
