@@ -17,7 +17,7 @@ struct CommandLine
     // --zoom PERCENT: the window's zoom at start, a step of app/zoom.h.
     int zoomPercent = 100;
     // --lang CODE: the language asked for, one of language::available();
-    // empty for the desktop's.
+    // empty for the desktop's. With Fail too, so that the error is said in it.
     QString language{};
     // --voice: the program's own voice on from the start (MainForm::startVoice).
     bool voice = false;

@@ -230,6 +230,13 @@ void tst_CommandLine::program_data()
         << english << QStringList{"--lang", "ru", "--help"} << 0 << russianUsage << "" << "";
     QTest::newRow("--lang en on a Russian desktop")
         << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help", "--lang=en"} << 0 << usage << "" << "";
+    // Qt's own error, for an option it refused before --lang was read.
+    QTest::newRow("an unknown option after --lang en on a Russian desktop")
+        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--lang", "en", "-platform", "minimal"} << 1 << ""
+        << "zakon-kulona: Unknown option 'platform'.\nTry 'zakon-kulona --help' for more information.\n" << "";
+    QTest::newRow("an unknown option before --lang=ru on an English desktop")
+        << english << QStringList{"--bogus", "--lang=ru"} << 1 << ""
+        << "zakon-kulona: Неизвестный параметр «bogus».\n" << "";
 #ifndef Q_OS_WIN
     // The language of the desktop, which on Linux is the environment's:
     // Russian by default and where the program does not speak the desktop's,
