@@ -234,9 +234,6 @@ void tst_CommandLine::program_data()
     QTest::newRow("an unknown option after --lang en on a Russian desktop")
         << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--lang", "en", "-platform", "minimal"} << 1 << ""
         << "zakon-kulona: Unknown option 'platform'.\nTry 'zakon-kulona --help' for more information.\n" << "";
-    QTest::newRow("an unknown option before --lang=ru on an English desktop")
-        << english << QStringList{"--bogus", "--lang=ru"} << 1 << ""
-        << "zakon-kulona: Неизвестный параметр «bogus».\n" << "";
 #ifndef Q_OS_WIN
     // The language of the desktop, which on Linux is the environment's:
     // Russian by default and where the program does not speak the desktop's,
@@ -260,6 +257,11 @@ void tst_CommandLine::program_data()
         << "zakon-kulona: Неизвестный параметр «bogus».\nПо команде «zakon-kulona --help» можно получить "
            "дополнительную информацию.\n"
         << "";
+    // Qt's own Russian is Debian's (qt6-translations-l10n); the Windows
+    // tests run where the shipped folder's copy is not.
+    QTest::newRow("Qt's own message in the Russian that --lang asks for")
+        << english << QStringList{"--bogus", "--lang=ru"} << 1 << ""
+        << "zakon-kulona: Неизвестный параметр «bogus».\n" << "";
     QTest::newRow("a bad --lang in the desktop's language")
         << english << QStringList{"--lang", "xx"} << 1 << ""
         << "zakon-kulona: --lang takes one of the codes " + language::available().join(QLatin1String(", "))
