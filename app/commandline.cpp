@@ -41,26 +41,6 @@ int zoomStep(const QString &value)
     return zoom::isStep(percent) ? percent : -1;
 }
 
-// The language of the last --lang among arguments that the parser refused,
-// so that its error is said in the language asked for; empty for none, or
-// for a code the program does not speak.
-QString languageAmong(const QStringList &arguments)
-{
-    QString code;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break;
-        for (const QString &option : {QStringLiteral("--lang"), QStringLiteral("-lang")}) {
-            if (argument == option && i + 1 < arguments.size())
-                code = arguments.at(i + 1);
-            else if (argument.startsWith(option + QLatin1Char('=')))
-                code = argument.mid(option.size() + 1);
-        }
-    }
-    return language::fromOption(code);
-}
-
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -118,8 +98,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addOption(voiceOption);
 
     if (!parser.parse(arguments)) {
+        // The parser reads what it knows on past what it refuses: the error
+        // is said in the language asked for, if the program speaks it.
         CommandLine refused = fail(parser.errorText());
-        refused.language = languageAmong(arguments);
+        if (parser.isSet(languageOption))
+            refused.language = language::fromOption(parser.value(languageOption));
         return refused;
     }
     // The language first: --help answers in it.

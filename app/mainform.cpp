@@ -227,17 +227,15 @@ void MainForm::keepOnScreen()
         return;
     // Back from maximised, the window system may tell the margins of the
     // maximised frame (no borders) for a while, or already those of the
-    // normal one: the window is moved only as far as it sticks out with
-    // either, so that it is not moved by a border's width for nothing.
-    QMargins near = frameMargins();
-    QMargins far = near;
-    if (!m_unmaximising.hasExpired()) {
-        near = QMargins(std::min(near.left(), m_normalFrame.left()), std::min(near.top(), m_normalFrame.top()), 0, 0);
-        far = QMargins(0, 0, std::max(far.right(), m_normalFrame.right()),
-                       std::max(far.bottom(), m_normalFrame.bottom()));
-    }
-    const QRect available =
-        s->availableGeometry().marginsRemoved(QMargins(near.left(), near.top(), far.right(), far.bottom()));
+    // normal one: the right and bottom edges count the wider of the two, the
+    // left and top the narrower, so that the window ends inside the screen
+    // and is not moved by a border's width for nothing.
+    QMargins frame = frameMargins();
+    if (!m_unmaximising.hasExpired())
+        frame = QMargins(std::min(frame.left(), m_normalFrame.left()), std::min(frame.top(), m_normalFrame.top()),
+                         std::max(frame.right(), m_normalFrame.right()),
+                         std::max(frame.bottom(), m_normalFrame.bottom()));
+    const QRect available = s->availableGeometry().marginsRemoved(frame);
     const QRect client = geometry();
     QPoint to = client.topLeft();
     to.setX(std::max(available.left(), std::min(to.x(), available.right() + 1 - client.width())));
@@ -329,14 +327,14 @@ void MainForm::changeEvent(QEvent *event)
 void MainForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    placedAfterMaximised();
+    windowPlaced();
     refitPrompt();
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placedAfterMaximised();
+    windowPlaced();
     refitPrompt();
 }
 
@@ -349,12 +347,16 @@ void MainForm::refitPrompt()
         m_platform.refitPrompt(promptPlace());
 }
 
-void MainForm::placedAfterMaximised()
+// At every move and resize in the normal state: the frame's margins noted,
+// or, back from maximised, the window kept at its size and on the screen.
+void MainForm::windowPlaced()
 {
-    if (m_unmaximising.hasExpired() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        m_normalFrame = frameMargins();
-    if (m_unmaximising.hasExpired() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
+    if (m_unmaximising.hasExpired()) {
+        m_normalFrame = frameMargins();
+        return;
+    }
     if (size() == zoom::clientSize(m_zoom))
         keepOnScreen();
     else if (m_sizeAsksLeft > 0) {

@@ -104,7 +104,7 @@ private:
     void zoomBy(int steps);
     void keepOnScreen();
     void fitToScreen();
-    void placedAfterMaximised();
+    void windowPlaced();
     void noteCutOff();
     QSize countedFrame() const;
     void refitPrompt();

@@ -771,6 +771,7 @@ void tst_Zoom::backFromMaximisedWhateverTheWindowSystemDoesLate()
     form.showNormal();
     QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
     QTRY_COMPARE(form.size(), zoom::clientSize(175));
+    QCoreApplication::processEvents(); // the window system's word on the state
     // First where it was maximised, then the old size and place, each told
     // to the program before the next.
     form.move(screen.topLeft());
