@@ -12,8 +12,8 @@
 #   add_sway_user                     as root, makes sure there is a user to
 #                                     run the Wayland tests' compositor as
 #   add_debian_sources                an apt deb-src entry, where none is
-#   make_qt_cache                     the folder of Qt for Windows
-#                                     (/var/cache/zakon-kulona), ours
+#   make_qt_cache FOLDER              the folder that holds Qt for Windows
+#                                     (scripts/mingw-qt.sh names it), ours
 #   configure [cmake arguments]       configures build/ (COULOMB_BUILD_DIR)
 #
 # These are the only changes the project's scripts make to the machine
@@ -129,11 +129,9 @@ SOURCES
 }
 
 # The folder that holds Qt for Windows between runs, outside the clone,
-# writable by whoever runs the scripts (COULOMB_MINGW_QT names another
-# prefix, whose folder is made the same way).
-qt_cache=/var/cache/zakon-kulona
+# writable by whoever runs the scripts.
 make_qt_cache() {
-    local cache=${1:-$qt_cache}
+    local cache=$1
     if [ ! -d "$cache" ]; then
         setup_note "making the folder $cache"
         "${as_root[@]}" mkdir -p "$cache"

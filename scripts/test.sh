@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The test command.
-#   ./scripts/test.sh          every test, as CI runs it (.ci/run): about 4
-#                              minutes on 2 cores once Qt for Windows is built
+#   ./scripts/test.sh          every test, as CI runs it (.ci/run): about 27
+#                              minutes on a fresh 2-core machine, which builds
+#                              Qt for Windows once (CONTRIBUTING.md)
 #   ./scripts/test.sh --quick  for everyday work: builds everything and runs
 #                              the unit and offscreen window tests
-# Each step is a preset of CMakePresets.json, whose build folders are build/,
-# build-sanitize/ and build-windows/. No display is needed: the window tests
+# The Linux steps are workflow presets of CMakePresets.json (build/ and
+# build-sanitize/); the Windows step is scripts/windows.sh --test
+# (build-windows/). No display is needed: the window tests
 # draw offscreen and the real-window ones bring their own X server or
 # compositor. What the run changes on the machine is made, and printed, by
 # scripts/setup.sh.

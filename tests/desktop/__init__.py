@@ -14,6 +14,6 @@ as `python3 -m desktop.NAME ...` with this folder's parent on PYTHONPATH;
 so is windows, the Windows program's tests under Wine, by
 scripts/windows.sh --test: it runs tests/windows/'s scripts (shipped.py,
 e2e.py, installer.py), which check and skip with this harness;
-the shell scripts that remain take the same skip and the same points from
-here (tests/support/harness.sh).
+the package checks' shell script takes the same skip from here
+(tests/support/harness.sh).
 """

@@ -402,8 +402,11 @@ def screen_shrinks_while_maximised(desktop, app):
         # Maximised on the new screen, and the zoom stepped down for it.
         area = desktop.work_area()
         whole = (area[0], area[1], area[0] + area[2], area[1] + area[3])
-        wait_until(lambda: desktop.frame_rect(program.window) == whole)
-        wait_until(lambda: "125 %" in program.said())
+        if not wait_until(lambda: desktop.frame_rect(program.window) == whole):
+            raise Failed("maximised, it does not fill the new screen's work area %s: frame %s"
+                         % (whole, desktop.frame_rect(program.window)))
+        if not wait_until(lambda: "125 %" in program.said()):
+            raise Failed("it did not say that it stepped down to 125 %%: %s" % program.said().strip())
         desktop.steady_frame(program.window)
         desktop.settle(program.window)
         desktop.set_maximised(program.window, False)
@@ -534,7 +537,9 @@ def qt_texts_missing(desktop, app):
     for where, path, expected in ((copy, os.path.join(copy, os.path.basename(app)), True),
                                   ("its own place", app, False)):
         if not expected and not glob.glob("/usr/share/qt6/translations/qtbase_ru.qm"):
-            continue  # nothing to compare it with: this machine has none
+            # Nothing to compare it with: this machine has none.
+            harness.skip_case("Qt's translations missing: with them in place (qt6-translations-l10n is not installed)")
+            continue
         process = subprocess.Popen([path, "--lang", "ru"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                    env=env, text=True, errors="replace")
         try:

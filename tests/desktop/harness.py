@@ -10,8 +10,7 @@ failure instead: every such test is one the test command promises, and
 scripts/setup.sh installs all they need, so a skip there means a test that
 silently stopped running.
 
-From a shell:  python3 harness.py skip MESSAGE       (prints, exits 77 or 1)
-               python3 harness.py skip-case MESSAGE  (prints; exit 1 under CI)
+From a shell:  python3 harness.py skip MESSAGE  (prints, exits 77 or 1)
 """
 import os
 import shutil
@@ -82,9 +81,7 @@ def need_program(path):
 def main(argv):
     if len(argv) >= 2 and argv[0] == "skip":
         skip(" ".join(argv[1:]))
-    if len(argv) >= 2 and argv[0] == "skip-case":
-        return 0 if skip_case(" ".join(argv[1:])) else 1
-    print("usage: harness.py skip|skip-case MESSAGE", file=sys.stderr)
+    print("usage: harness.py skip MESSAGE", file=sys.stderr)
     return 2
 
 

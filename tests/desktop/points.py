@@ -2,10 +2,8 @@
 
 Client pixels at 100 %, from the layout's twips (app/layout.cpp, 15 to a
 pixel); a point is (x, y), a rectangle (x, y, width, height). Every test of
-the real window takes them from here; `python3 points.py` prints them as
-bash arrays for the scripts (name=(x y ...)).
+the real window takes them from here.
 """
-import sys
 
 POINTS = {
     # The test: «Тест сила Кулона» (Check1), and the box itself.
@@ -37,13 +35,3 @@ POINTS = {
     "zoomed_q1_right_arrow": (220, 145),
     "zoomed_q1_rect": (30, 78, 194, 30),
 }
-
-
-def shell():
-    """The table as bash array assignments."""
-    return "".join("%s=(%s)\n" % (name, " ".join(str(v) for v in value)) for name, value in POINTS.items())
-
-
-if __name__ == "__main__":
-    sys.stdout.write(shell())
-    sys.exit(0)

@@ -1,5 +1,5 @@
-"""The harness's own rules: when a skip is a failure, and the table of
-points as the bash scripts read it."""
+"""The harness's own rules: when a skip is a failure, in Python and in bash,
+and the Wine prefix's stand-in library put back."""
 import io
 import os
 import subprocess
@@ -9,7 +9,7 @@ import unittest
 from contextlib import redirect_stdout
 from unittest import mock
 
-from desktop import harness, points, wine
+from desktop import harness, wine
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -48,15 +48,6 @@ class Skip(unittest.TestCase):
             with self.subTest(CI=value), self.environment(value):
                 done = subprocess.run(["bash", "-c", script], capture_output=True, text=True)
                 self.assertEqual(done.returncode, 1 if fails else harness.SKIP_RETURN_CODE, done.stdout)
-
-
-class Points(unittest.TestCase):
-    def test_bash_reads_every_point_whole(self):
-        script = 'eval "$(%s %s)"; ' % (sys.executable, os.path.join(HERE, "points.py")) + \
-            "; ".join("echo %s ${%s[*]}" % (name, name) for name in points.POINTS)
-        done = subprocess.run(["bash", "-c", script], capture_output=True, text=True, check=True)
-        read = {line.split()[0]: tuple(int(v) for v in line.split()[1:]) for line in done.stdout.splitlines()}
-        self.assertEqual(read, points.POINTS)
 
 
 class WineStandIn(unittest.TestCase):
