@@ -39,6 +39,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop.harness import check, summary  # noqa: E402
+from desktop.phonemes import phonemes as desktop_phonemes  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WORKDIR = sys.argv[2]
@@ -86,12 +87,8 @@ TAB_STOPS = [
 ]
 
 
-def phonemes(text, voice=None):
-    """What espeak-ng says for `text`, as phonemes without the marks of
-    stress, pause and length, so that a phrase is found inside a sentence."""
-    out = subprocess.run(["espeak-ng", "-v", voice or LANGUAGE, "-q", "-x", text],
-                         capture_output=True, text=True).stdout
-    return re.sub(r"[',_:\s]", "", out)
+def phonemes(text):
+    return desktop_phonemes(text, LANGUAGE)
 
 
 def sounds(said, intended):

@@ -26,6 +26,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop.harness import check, summary  # noqa: E402
+from desktop.phonemes import phonemes  # noqa: E402
 from desktop.points import POINTS  # noqa: E402
 
 PROGRAM = sys.argv[1]
@@ -60,16 +61,6 @@ SPEECHD = """AddModule "textlog" "sd_generic" "textlog.conf"
 DefaultModule textlog
 AudioOutputMethod "libao"
 """
-
-
-def phonemes(text, voice="ru"):
-    """What espeak-ng says for `text`, without its stress, length and
-    language marks, and the pauses between words."""
-    out = subprocess.run(["espeak-ng", "-v", voice, "-q", "-x", text], capture_output=True, text=True,
-                         check=True).stdout
-    for mark in ("(en)", "(ru)"):
-        out = out.replace(mark, "")
-    return "".join(ch for ch in out if ch not in "',_: \n")
 
 
 def sounds_like(said, words, voice="ru"):
